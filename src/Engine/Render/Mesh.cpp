@@ -1,0 +1,119 @@
+#include "Engine/Render/Mesh.h"
+
+#include <glm/gtx/hash.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace {
+
+/// Twice as long as the facet's area.
+Vec3 AreaNormal(const Facet& facet) {
+    return glm::cross(facet.corners[1] - facet.corners[0], facet.corners[2] - facet.corners[0]);
+}
+
+void FaceOutward(std::vector<Facet>& facets) {
+    Vec3 center(0);
+    for (const Facet& facet : facets)
+        center += facet.corners[0] / float(facets.size());
+    float volume = 0;
+    for (const Facet& facet : facets)
+        volume += glm::dot(facet.corners[0] - center, AreaNormal(facet));
+    if (volume < 0)
+        for (Facet& facet : facets)
+            std::swap(facet.corners[1], facet.corners[2]);
+}
+
+Vec3 DirectionOr(Vec3 sum, Vec3 fallback) { return glm::length(sum) > 1e-12f ? glm::normalize(sum) : fallback; }
+
+} // namespace
+
+void Mesh::AddSolid(std::vector<Facet> facets, float creaseDegrees) {
+    std::erase_if(facets, [](const Facet& facet) { return !(glm::length(AreaNormal(facet)) > 1e-8f); });
+    FaceOutward(facets);
+
+    struct Junction {
+        std::vector<Vec3> faces;
+        std::vector<std::uint32_t> made;
+    };
+    std::unordered_map<glm::ivec3, Junction> junctions;
+    const auto junctionAt = [&](Vec3 point) -> Junction& {
+        return junctions[glm::round(glm::clamp(point, -1e4f, 1e4f) * 4096.f + 0.123f)];
+    };
+    // Weighted by the corner's angle, so that how a quad was split does not show in the shading.
+    for (const Facet& facet : facets)
+        for (int i = 0; i < 3; ++i) {
+            const Vec3 corner = facet.corners[i];
+            const float cosine = glm::dot(glm::normalize(facet.corners[(i + 1) % 3] - corner),
+                                          glm::normalize(facet.corners[(i + 2) % 3] - corner));
+            const float angle = std::acos(glm::clamp(cosine, -1.f, 0.9999f));
+            junctionAt(corner).faces.push_back(glm::normalize(AreaNormal(facet)) * angle);
+        }
+
+    const float creaseCosine = std::cos(glm::radians(creaseDegrees));
+    for (const Facet& facet : facets) {
+        const Vec3 own = glm::normalize(AreaNormal(facet));
+        const Color& c = facet.color;
+        const glm::u8vec4 color = Vec4(c.r, c.g, c.b, c.a) * 255.f + 0.5f;
+        for (const Vec3 corner : facet.corners) {
+            Junction& junction = junctionAt(corner);
+            Vec3 smooth(0);
+            Vec3 all(0);
+            for (const Vec3 face : junction.faces) {
+                all += face;
+                if (glm::dot(glm::normalize(face), own) >= creaseCosine)
+                    smooth += face;
+            }
+            const Vertex vertex{corner, DirectionOr(smooth, own), DirectionOr(all, own), color};
+            const auto same = std::ranges::find_if(junction.made, [&](std::uint32_t index) {
+                return vertices[index].color == color && glm::dot(vertices[index].normal, vertex.normal) > 0.995f;
+            });
+            if (same != junction.made.end()) {
+                indices.push_back(*same);
+            } else {
+                indices.push_back(junction.made.emplace_back(vertices.size()));
+                vertices.push_back(vertex);
+            }
+        }
+    }
+}
+
+void Mesh::Append(const Mesh& other, Vec3 offset) {
+    for (const std::uint32_t index : other.indices)
+        indices.push_back(index + std::uint32_t(vertices.size()));
+    for (const Vertex& vertex : other.vertices)
+        vertices.emplace_back(vertex).position += offset;
+}
+
+Bounds Mesh::LocalBounds() const {
+    if (vertices.empty())
+        return {};
+    Vec3 min = vertices.front().position;
+    Vec3 max = min;
+    for (const Vertex& vertex : vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    return {(min + max) / 2.f, (max - min) / 2.f};
+}
+
+std::vector<Vec3> Mesh::HullPoints() const {
+    if (vertices.empty())
+        return {Vec3(0)};
+    // The farthest vertex in each of these directions, which spiral evenly over a sphere.
+    constexpr int kDirections = 40;
+    const Vec3 extents = glm::max(LocalBounds().extents, 0.01f);
+    std::vector<Vec3> points;
+    for (int i = 0; i < kDirections; ++i) {
+        const float y = 1 - 2 * (float(i) + 0.5f) / kDirections;
+        const float turn = float(i) * kPi * (3 - std::sqrt(5.f));
+        const float radius = std::sqrt(1 - y * y);
+        const Vec3 direction = Vec3(radius * std::cos(turn), y, radius * std::sin(turn)) / extents;
+        const Vec3 farthest =
+            std::ranges::max(vertices, {}, [&](const Vertex& v) { return glm::dot(v.position, direction); }).position;
+        if (std::ranges::find(points, farthest) == points.end())
+            points.push_back(farthest);
+    }
+    return points;
+}

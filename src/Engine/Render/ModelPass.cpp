@@ -1,0 +1,242 @@
+#include "Engine/Render/ModelPass.h"
+
+#include "Engine/Core/Screen.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Model.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kShadowSide = 1024;
+
+constexpr const char* kLitVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 3) in vec4 color;
+uniform mat4 toWorld, toClip, toShadow;
+uniform vec4 tintAndGloss;
+out vec3 vNormal, vColor, vShadow;
+void main() {
+    vec4 world = toWorld * vec4(position, 1.0);
+    vNormal = normalize(mat3(toWorld) * normal);
+    vColor = color.rgb * tintAndGloss.rgb;
+    // Looked up a little off the surface, which keeps it from shadowing itself.
+    vShadow = (toShadow * (world + vec4(vNormal * 0.035, 0.0))).xyz * 0.5 + vec3(0.5, 0.5, 0.499);
+    gl_Position = toClip * world;
+})";
+
+#define LIT_FRAGMENT(declarations, sunlight) \
+    declarations R"(
+uniform vec3 toLight, toEye, halfway;
+uniform vec4 tintAndGloss;
+in vec3 vNormal, vColor, vShadow;
+out vec4 pixel;
+void main() {
+    vec3 n = normalize(vNormal);
+    float sun = )" sunlight R"(;
+    float direct = clamp(dot(n, toLight) * 0.85 + 0.2, 0.0, 1.0) * sun;
+    // Shade is cool and keeps its colour, as on a toy.
+    vec3 ambient = vec3(0.50, 0.49, 0.60) + 0.16 * dot(n, toEye);
+    float facing = max(dot(n, halfway), 0.0);
+    facing *= facing; facing *= facing; facing *= facing; facing *= facing; facing *= facing;
+    float highlight = facing * facing * 0.34 * tintAndGloss.a * sun;
+    pixel = vec4(vColor * (ambient + vec3(0.43, 0.43, 0.30) * direct) + highlight, 1.0);
+})"
+
+constexpr const char* kShadedFragment =
+    LIT_FRAGMENT("uniform highp sampler2DShadow shadowMap;", "texture(shadowMap, vShadow)");
+constexpr const char* kUnshadedFragment = LIT_FRAGMENT("", "1.0");
+
+// Serves the shadow map, and outlines as a swollen hull behind the model.
+constexpr const char* kFlatVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 2) in vec3 swell;
+uniform mat4 toClip;
+uniform vec2 width;
+void main() {
+    gl_Position = toClip * vec4(position, 1.0);
+    if (width.x > 0.0) {
+        vec2 outward = (toClip * vec4(swell, 0.0)).xy / width;
+        gl_Position.xyz += vec3(outward / max(length(outward), 1e-6) * width, 0.004);
+    }
+})";
+
+constexpr const char* kFlatFragment = R"(
+uniform vec4 color;
+out vec4 pixel;
+void main() { pixel = color; })";
+
+void Set(GLint location, const Mat4& matrix) { glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix)); }
+
+void Set(GLint location, Vec3 vector) { glUniform3fv(location, 1, glm::value_ptr(vector)); }
+
+void BeginSolids() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+}
+
+Mat4 Orthographic(Vec3 center, Quat facing, Vec3 extents) {
+    return glm::orthoLH_NO(-extents.x, extents.x, -extents.y, extents.y, -extents.z, extents.z) *
+           glm::inverse(Compose(center, facing, Vec3(1)));
+}
+
+} // namespace
+
+ModelPass::Buffers::Buffers(const Mesh& mesh) : source(mesh), indexCount(GLsizei(mesh.indices.size())) {
+    using Vertex = Mesh::Vertex;
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(mesh.vertices).size_bytes()), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(mesh.indices).size_bytes()), mesh.indices.data(),
+                 GL_STATIC_DRAW);
+    Gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Gl::Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    Gl::Attribute(2, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, swell));
+    Gl::Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+ModelPass::LitProgram::LitProgram(const char* fragmentSource)
+    : Program(kLitVertex, fragmentSource), toWorld(Uniform("toWorld")), tintAndGloss(Uniform("tintAndGloss")) {}
+
+ModelPass::ModelPass()
+    : shaded_(kShadedFragment), unshaded_(kUnshadedFragment), flat_(kFlatVertex, kFlatFragment),
+      shadowMap_(Pixels(kShadowSide), GL_DEPTH_COMPONENT16) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+}
+
+void ModelPass::Prepare(const DrawList& list, const Camera& camera) {
+    std::erase_if(buffers_, [](const auto& buffers) { return !buffers->source.Alive(); });
+    const Quat facing = camera.object().Rotation();
+    view_.toClip = camera.WorldToClip();
+    view_.toLight = -glm::normalize(facing * camera.lightDirection);
+    view_.toEye = facing * -kForward;
+
+    items_.clear();
+    for (const auto& entry : list.models)
+        items_.push_back({entry.item, -glm::dot(entry.item->object().Position(), view_.toEye), entry.state.overlay});
+    // Near to far, so that hidden pixels are never shaded.
+    std::ranges::sort(items_, {}, &Item::depth);
+    UpdateShadows(camera);
+}
+
+void ModelPass::UpdateShadows(const Camera& camera) {
+    const Object& eye = camera.object();
+    const float height = camera.OrthographicSize();
+    view_.toShadow = Orthographic(eye.PointToWorld(kForward * camera.shadowDepth),
+                                  eye.Rotation() * LookRotation(camera.lightDirection),
+                                  {height * camera.Aspect() + 2, height + 1, 15});
+    const auto casts = [&](const Item& item) {
+        return camera.shadowDepth > 0 && !item.overlay && item.renderer->castsShadow;
+    };
+    casters_.clear();
+    for (const Item& item : items_)
+        if (casts(item))
+            casters_.push_back({*item.renderer->mesh, view_.toShadow * item.renderer->object().ToWorld()});
+    // A pile at rest keeps the map that it has.
+    if (casters_ == drawnCasters_)
+        return;
+    drawnCasters_ = casters_;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
+    glViewport(0, 0, kShadowSide, kShadowSide);
+    BeginSolids();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    flat_.Use();
+    glUniform2f(flat_.Uniform("width"), 0, 0);
+    const GLint toClip = flat_.Uniform("toClip");
+    auto caster = casters_.begin();
+    for (const Item& item : items_)
+        if (casts(item)) {
+            Set(toClip, caster++->toShadow);
+            DrawMesh(*item.renderer->mesh);
+        }
+}
+
+bool ModelPass::HasOverlay() const { return std::ranges::any_of(items_, &Item::overlay); }
+
+void ModelPass::Draw(bool overlay) {
+    BeginSolids();
+    const LitProgram& program = overlay || casters_.empty() ? unshaded_ : shaded_;
+    Light(program, view_);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    for (const Item& item : items_)
+        if (const MeshRenderer& model = *item.renderer; item.overlay == overlay)
+            DrawLit(program, *model.mesh, model.object().ToWorld(),
+                    {model.tint.r, model.tint.g, model.tint.b, model.gloss});
+
+    glCullFace(GL_FRONT);
+    for (const Item& item : items_)
+        if (item.overlay == overlay)
+            DrawOutlines(*item.renderer);
+    glCullFace(GL_BACK);
+}
+
+void ModelPass::DrawOutlines(const MeshRenderer& renderer) {
+    const auto draw = [&](const auto& outline) {
+        if (!outline || !outline->IsEnabled())
+            return;
+        const float width = outline->width * 2 / 1000;
+        flat_.Use();
+        Set(flat_.Uniform("toClip"), view_.toClip * renderer.object().ToWorld());
+        glUniform2f(flat_.Uniform("width"), width, width * Screen::Get().Aspect());
+        glUniform4f(flat_.Uniform("color"), outline->color.r, outline->color.g, outline->color.b, 1);
+        DrawMesh(*renderer.mesh);
+    };
+    draw(renderer.object().Get<MeshOutline>());
+    draw(renderer.object().Get<Outline>());
+}
+
+void ModelPass::Light(const LitProgram& program, const View& view) {
+    program.Use();
+    Set(program.Uniform("toClip"), view.toClip);
+    Set(program.Uniform("toShadow"), view.toShadow);
+    Set(program.Uniform("toLight"), view.toLight);
+    Set(program.Uniform("toEye"), view.toEye);
+    Set(program.Uniform("halfway"), glm::normalize(view.toLight * 2.f + view.toEye * 0.5f));
+}
+
+void ModelPass::DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4& toWorld, Vec4 tintAndGloss) {
+    Set(program.toWorld, toWorld);
+    glUniform4fv(program.tintAndGloss, 1, glm::value_ptr(tintAndGloss));
+    DrawMesh(mesh);
+}
+
+void ModelPass::DrawMesh(const Mesh& mesh) {
+    const auto found = std::ranges::find(buffers_, Lifetime(mesh), [](const auto& each) { return each->source; });
+    const Buffers& buffers =
+        found != buffers_.end() ? **found : *buffers_.emplace_back(std::make_unique<Buffers>(mesh));
+    glBindVertexArray(buffers.layout);
+    glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+Bitmap ModelPass::Portrait(const Mesh& mesh, int side) {
+    const Mat4 pose = glm::mat4_cast(Euler(-14, 0, 0) * Euler(0, 18, 0));
+    Rect extent{Vec2(1e9f), Vec2(-1e9f)};
+    for (const auto& vertex : mesh.vertices) {
+        const Vec2 point = pose * Vec4(vertex.position, 1);
+        extent = {glm::min(extent.min, point), glm::max(extent.max, point)};
+    }
+    const float half = std::max({extent.Size().x, extent.Size().y, 0.01f}) * 0.52f;
+
+    const Gl::Target target(Pixels(side * 2), 0);
+    target.Bind();
+    BeginSolids();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Light(unshaded_, {.toClip = Orthographic({extent.Center(), 0}, kNoRotation, {half, half, 10}),
+                      .toLight = glm::normalize(Vec3(-0.35f, 0.45f, -1)),
+                      .toEye = -kForward});
+    DrawLit(unshaded_, mesh, pose, Vec4(1));
+    return target.Read().Reduced(Pixels(side));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Engine/Render/Bitmap.h"
+
+#include <memory>
+
+/// Draws the scene at the `Screen`'s size: the field, the interface up to the `OverlayLayer`, what is lifted
+/// into that layer, then the rest of the interface. It needs a current OpenGL ES 3.0 context all its life.
+class Renderer {
+public:
+    enum class Smoothing {
+        WithGpu, ///< Multisampling is too slow in software.
+        Always,
+        Never,
+    };
+
+    explicit Renderer(Smoothing smoothing);
+    ~Renderer();
+
+    void Draw();
+    /// Copies the last picture to the middle of the context's own surface, which is `surfaceSize` large.
+    void Present(Pixels surfaceSize);
+    Bitmap ReadPicture();
+    /// Waits until the drawing has really been done, for measuring it.
+    static void Finish();
+
+private:
+    struct Implementation;
+    std::unique_ptr<Implementation> self_;
+};
