@@ -1,0 +1,5 @@
+#include "Content/Catalog.h"
+
+#include "Content/Boot/BootScene.h"
+
+void RegisterContent() { RegisterBootScene(); }

@@ -1,0 +1,3 @@
+#include "Desktop/DesktopServices.h"
+
+void ProvideDesktopServices(const ServiceOptions& /*options*/) {}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Engine/Storage/Files.h"
+
+struct ServiceOptions {
+    Files::Path cloudFolder; ///< Empty: nobody is signed in.
+    std::string shortcut;    ///< The id of a shortcut to report as clicked.
+};
+
+/// Provides the desktop's stand-ins for a phone's services. None of them uses the network.
+void ProvideDesktopServices(const ServiceOptions& options);

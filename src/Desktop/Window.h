@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <memory>
+
+struct SDL_Window;
+
+/// A window with a current OpenGL ES 3.0 context.
+class Window {
+public:
+    enum class Kind {
+        Visible,
+        Offscreen, ///< Needs no display.
+    };
+
+    /// Throws with one clear line when there is no display or no context to be had.
+    Window(Kind kind, Pixels size);
+
+    SDL_Window* Handle() const { return window_.get(); }
+
+private:
+    struct Video {
+        explicit Video(Kind kind);
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<void, void (*)(void*)> context_;
+};

@@ -1,0 +1,71 @@
+#include "Game/Tessaline/Core/BaseScene.h"
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Scene/Scenes.h"
+
+namespace {
+
+constexpr float kPanelFadeTime = 0.2f;
+constexpr float kDarkenedAlpha = 0.859375f;
+constexpr float kSpecialAlpha = 255;
+
+Task<> Fade(Ref<Image> image, float target, float time) {
+    const float start = image->color.a;
+    for (float t = 0; t < 1 && image; t += Clock::Delta() / time) {
+        image->color.a = Lerp(start, target, t);
+        co_await NextFrame();
+    }
+}
+
+} // namespace
+
+void BaseScene::Open(const std::string& path, const std::function<void(Object&)>& onOpened, bool darken, bool special) {
+    const Template recipe = Templates::Find(path);
+    if (!recipe)
+        return Log::Error("There is no popup at '{}'", path);
+
+    Object& root = Instantiate(recipe, canvas);
+    const Ref<Popup> popup = root.Get<Popup>();
+    if (!popup) {
+        root.Destroy();
+        return Log::Error("The template at '{}' is not a popup", path);
+    }
+    popup->parentScene = this;
+
+    auto& panel = canvas->Child("Panel", Box::Fill()).Add<Image>();
+    panel.object().SetSiblingIndex(root.SiblingIndex());
+    panel.catchesPointer = true;
+    panel.fit = Image::Fit::Cover;
+    panel.color = darken ? kBlack.WithAlpha(0) : kWhite.WithAlpha(special ? kSpecialAlpha : 0);
+    if (special)
+        panel.sprite = popup->specialAlpha;
+    if (darken)
+        Tasks::Start(panel.WhileEnabled(), FadeIn(panel, kPanelFadeTime));
+
+    // Listed first, so that a popup which `onOpened` opens or closes finds the stack in order.
+    open_.push_back({popup, panel, path});
+    onOpened(root);
+}
+
+void BaseScene::ClosePopup(const Popup& popup) {
+    const auto entry = std::ranges::find(open_, &popup, [](const OpenEntry& each) { return each.popup.Get(); });
+    if (entry == open_.end())
+        return;
+    const Ref<Image> panel = entry->panel;
+    open_.erase(entry);
+    if (panel)
+        StartTask(FadeOut(panel, kPanelFadeTime, [panel] { panel->object().Destroy(); }));
+}
+
+void BaseScene::CloseCurrentPopup() {
+    if (const Ref<Popup> top = open_.empty() ? nullptr : open_.back().popup)
+        top->Close();
+}
+
+Task<> BaseScene::FadeIn(Ref<Image> image, float time) { return Fade(image, kDarkenedAlpha, time); }
+
+Task<> BaseScene::FadeOut(Ref<Image> image, float time, std::function<void()> onComplete) {
+    co_await Fade(image, 0, time);
+    if (onComplete)
+        onComplete();
+}
