@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Desktop/DesktopServices.h"
+#include "Desktop/Window.h"
+#include "Engine/Application.h"
+#include "Engine/Render/Renderer.h"
+
+#include <optional>
+
+/// The whole game with no window, on a virtual clock, played through the pointer. Failures are exceptions.
+class Playtest {
+public:
+    static constexpr double kFrameTime = 1.0 / 60;
+
+    struct Options {
+        ApplicationOptions application;
+        ServiceOptions services;
+    };
+
+    /// Launches the game.
+    explicit Playtest(const Options& options);
+
+    void Frame();
+    void Wait(double seconds);
+    void Suspend(double seconds);
+    /// Plays until `done`; throws, naming `what`, after two minutes.
+    void WaitUntil(const std::string& what, const std::function<bool()>& done);
+
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to);
+    /// Taps the topmost button of that name, scrolling to it if need be, and waits until it has fired.
+    void Press(const std::string& button);
+
+    /// Plays one more frame and saves its picture.
+    void Shot(const std::string& file);
+    /// As when the window is closed.
+    void Quit() { application_.Quit(); }
+
+private:
+    Application application_;
+    std::optional<Window> window_;
+    std::optional<Renderer> renderer_;
+};
