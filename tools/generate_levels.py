@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Writes assets/LevelDataJson.json. The same models and seed always give the same list."""
+
+import json
+import random
+from pathlib import Path
+
+ASSETS = Path(__file__).resolve().parent.parent / "assets"
+SEED = 1
+LEVELS = 1000
+MOST_KINDS = 14
+MOST_OBJECTS = 120
+
+# No level holds two kinds of one group.
+LOOK_ALIKES = [
+    {"Apple", "Cherries", "Strawberry"},
+    {"Carrot", "TrafficCone"},
+    {"Pear", "Avocado"},
+    {"Cheese", "Pizza"},
+    {"LightBulb", "Duck"},
+    {"Bus", "Submarine"},
+    {"BeachBall", "Balloon", "Parasol"},
+    {"Crown", "Cheese"},
+    {"Bucket", "Mug"},
+]
+
+# A new player meets these first, in this order; the rest follow, one or two a level.
+FAVOURITES = ["BeachBall", "Duck", "Donut", "Apple", "IceCream", "Suitcase", "Lifebuoy", "Camera", "Plane",
+              "Watermelon", "Burger", "Car", "TeddyBear", "Pineapple", "Rocket", "Cupcake", "Crab", "Gift"]
+
+# Creature id: its first level, and the most that one level has of it.
+CREATURES = {10: (33, 2), 15: (38, 2), 12: (43, 2), 13: (49, 1), 14: (55, 1), 11: (63, 1)}
+
+# The menu labels a level by its number of goal objects. Each entry: the numbers that earn the label, and the
+# share of the largest pile so far that such a level gets.
+EASY, MEDIUM, HARD, VERY_HARD = ([6], 0.5), ([9, 12, 12], 0.68), ([15, 18, 21], 0.86), ([24, 27, 30, 36, 42], 1.0)
+RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, HARD, EASY, MEDIUM, HARD, VERY_HARD]
+
+# Made by hand: goals, board, seconds.
+FIXED = {
+    1: ({"Duck": 3, "Donut": 3}, {"BeachBall": 3}, 120),
+    2: ({"Apple": 3, "IceCream": 3}, {"Duck": 6, "Suitcase": 3}, 90),
+    24: ({"Duck": 6, "Camera": 6, "Donut": 9},
+         {"BeachBall": 12, "Apple": 9, "Suitcase": 9, "IceCream": 6, "Lifebuoy": 6, "Plane": 6}, 150),
+}
+
+
+def find_kinds():
+    """Each kind's category, in the order in which the kinds join the game."""
+    files = [file for file in sorted((ASSETS / "Models/Items").glob("*/*.json"))
+             if file.parent.name not in ("Event", "Special")]
+    random.Random(SEED).shuffle(files)
+    files.sort(key=lambda file: FAVOURITES.index(file.stem) if file.stem in FAVOURITES else len(FAVOURITES))
+    return {file.stem: file.parent.name for file in files}
+
+
+def pick_kinds(rng, known, count):
+    picked = []
+    for kind in rng.sample(known, len(known)):
+        if not any(kind in group and group.intersection(picked) for group in LOOK_ALIKES):
+            picked.append(kind)
+    return picked[:count]
+
+
+def share_out(rng, kinds, objects):
+    """Nearly even counts, in threes."""
+    counts = dict.fromkeys(kinds, 3)
+    for _ in range(objects // 3 - len(kinds)):
+        counts[min(rng.choices(kinds, k=3), key=counts.get)] += 3
+    return counts
+
+
+def largest_pile(number):
+    return min(12 + 4 * number, 50 + number, MOST_OBJECTS)
+
+
+def seconds_for(number, objects):
+    """Time to clear the whole pile, since any object may lie on a goal. Beginners get more."""
+    seconds = 30 + objects * max(1.6, 2 - number / 500) + (20 if number <= 10 else 0)
+    return max(60, 10 * round(seconds / 10))
+
+
+def make_pile(rng, number, known):
+    goal_counts, share = RHYTHM[(number - 1) % len(RHYTHM)]
+    goal_objects = rng.choice(goal_counts[:1 + number // 10])
+    objects = 3 * round(largest_pile(number) * share * rng.uniform(0.94, 1.08) / 3)
+    objects = min(max(objects, goal_objects + 9), MOST_OBJECTS)
+
+    goal_kinds = min(max(1, round(goal_objects / 6) + rng.randint(0, 1)), goal_objects // 3, 4)
+    board_kinds = min(2 + objects // 14, (objects - goal_objects) // 3, MOST_KINDS - goal_kinds)
+    kinds = pick_kinds(rng, known, goal_kinds + board_kinds)
+    goal_kinds = min(goal_kinds, len(kinds) - 1)
+    return (share_out(rng, kinds[:goal_kinds], goal_objects),
+            share_out(rng, kinds[goal_kinds:], objects - goal_objects), seconds_for(number, objects))
+
+
+def pick_creatures(rng, number):
+    """A new creature has its first two levels to itself; later about half of the levels have some."""
+    met = [creature for creature, (first, _) in CREATURES.items() if first <= number]
+    for creature in met:
+        if number - CREATURES[creature][0] < 2:
+            return {creature: 1}
+    if not met or rng.random() < 0.5:
+        return {}
+    chosen = rng.sample(met, rng.randint(1, 2 if number > 70 else 1))
+    return {creature: rng.randint(1, CREATURES[creature][1]) for creature in chosen}
+
+
+def make_level(number, categories):
+    rng = random.Random(SEED * LEVELS + number)
+    goals, board, seconds = FIXED.get(number) or make_pile(rng, number, list(categories)[:4 + number * 5 // 4])
+
+    def items(counts):
+        return [{"id": kind, "categoryName": categories[kind], "count": count} for kind, count in counts.items()]
+
+    creatures = [{"id": creature, "count": count} for creature, count in pick_creatures(rng, number).items()]
+    return {"level": number, "duration": seconds, "goals": items(goals), "board": items(board),
+            "floorBoosters": creatures}
+
+
+def main():
+    categories = find_kinds()
+    lines = [json.dumps(make_level(number, categories), separators=(",", ":")) for number in range(1, LEVELS + 1)]
+    (ASSETS / "LevelDataJson.json").write_text("[\n" + ",\n".join(lines) + "\n]\n")
+
+
+if __name__ == "__main__":
+    main()
