@@ -15,13 +15,15 @@ MOST_OBJECTS = 120
 LOOK_ALIKES = [
     {"Apple", "Cherries", "Strawberry"},
     {"Carrot", "TrafficCone"},
-    {"Pear", "Avocado"},
+    {"Grapes", "Eggplant"},
+    {"Plane", "Rocket", "BowlingPin"},
+    {"Football", "Dice"},
     {"Cheese", "Pizza"},
     {"LightBulb", "Duck"},
-    {"Bus", "Submarine"},
-    {"BeachBall", "Balloon", "Parasol"},
-    {"Crown", "Cheese"},
-    {"Bucket", "Mug"},
+    {"Bus", "Submarine", "Pencil"},
+    {"BeachBall", "Parasol"},
+    {"Crown", "Drum"},
+    {"Bucket", "Teapot"},
 ]
 
 # A new player meets these first, in this order; the rest follow, one or two a level.
