@@ -1,0 +1,17 @@
+// The definitions of the eight boosters.
+#pragma once
+
+#include "Game/Data/Scriptables/BoosterItemScriptable.h"
+
+#include <vector>
+
+enum class TokensType;
+
+namespace Boosters {
+
+/// In the order of `TokensType`.
+const std::vector<BoosterDefinition>& All();
+/// Null for `TokensType::None`.
+BoosterDefinition Of(TokensType kind);
+
+} // namespace Boosters
