@@ -1,13 +1,39 @@
 #include "Desktop/Window.h"
 
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/Assets.h"
+
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <stdexcept>
 #include <string>
 
 namespace {
 
+constexpr Pixels kSmallestWindow{100};
+// The rest is left for the title bar.
+constexpr float kLargestShareOfDisplay = 0.92f;
+
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+Pixels FittedToDisplay(Pixels size) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return size;
+    const Vec2 room = Vec2(usable.w, usable.h) * kLargestShareOfDisplay / Vec2(size);
+    return Vec2(size) * std::min({room.x, room.y, 1.f});
+}
+
+void SetIcon(SDL_Window* window) {
+    const std::string name = "Pictures/App/Icon.svg";
+    const auto file = Assets::Locate(name);
+    SDL_Surface* icon = file ? IMG_Load(file->c_str()) : nullptr;
+    if (!icon)
+        return Log::Error("The picture {} is missing or unreadable", name);
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 
 } // namespace
 
@@ -15,6 +41,12 @@ Window::Video::Video(Kind kind) {
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to choose, SDL would fall back to a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("Cannot open a display");
@@ -28,6 +60,8 @@ Window::Window(Kind kind, Pixels size)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    if (kind == Kind::Visible)
+        size = FittedToDisplay(size);
     window_.reset(SDL_CreateWindow("Velloro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_)
@@ -35,4 +69,20 @@ Window::Window(Kind kind, Pixels size)
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_)
         Fail("Cannot start OpenGL ES 3.0");
+    if (kind == Kind::Visible) {
+        SDL_SetWindowMinimumSize(Handle(), kSmallestWindow.x, kSmallestWindow.y);
+        SDL_GL_SetSwapInterval(1);
+        SetIcon(Handle());
+    }
+}
+
+Viewport Window::CurrentViewport() const {
+    Viewport viewport;
+    SDL_GetWindowSize(Handle(), &viewport.window.x, &viewport.window.y);
+    SDL_GL_GetDrawableSize(Handle(), &viewport.surface.x, &viewport.surface.y);
+    return viewport;
+}
+
+bool Window::IsHidden() const {
+    return (SDL_GetWindowFlags(Handle()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }

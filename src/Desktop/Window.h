@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Core/Math.h"
+#include "Desktop/Viewport.h"
 
 #include <memory>
 
@@ -14,10 +14,13 @@ public:
         Offscreen, ///< Needs no display.
     };
 
-    /// Throws with one clear line when there is no display or no context to be had.
+    /// A visible one is made smaller if the display is. Throws with one clear line when there is no display or no
+    /// context to be had.
     Window(Kind kind, Pixels size);
 
     SDL_Window* Handle() const { return window_.get(); }
+    Viewport CurrentViewport() const;
+    bool IsHidden() const; ///< Or minimised.
 
 private:
     struct Video {

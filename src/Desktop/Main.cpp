@@ -1,0 +1,19 @@
+#include "Desktop/CommandLine.h"
+#include "Desktop/MainLoop.h"
+
+#include <random>
+
+int main(int argc, char** argv) {
+    CLI::App parser("Velloro: tap things out of the pile, three alike at a time.", "velloro");
+    ApplicationOptions application;
+    ServiceOptions services;
+    AddSharedOptions(parser, application, services);
+    parser.add_option("--shortcut", services.shortcut, "Start as if from this home-screen shortcut")->type_name("ID");
+    parser.add_flag("--dev", application.developerKeys, "Switch the developers' keys on");
+
+    return RunProgram(parser, argc, argv, [&] {
+        application.seed = std::random_device()();
+        PlayInWindow(application, services);
+        return 0;
+    });
+}

@@ -1,0 +1,110 @@
+#include "Desktop/MainLoop.h"
+
+#include "Content/Catalog.h"
+#include "Desktop/InputEvents.h"
+#include "Desktop/MixerOutput.h"
+#include "Desktop/Window.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Services/Services.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Not SDL's own waiting, which polls a thousand times a second when a game controller is plugged in.
+constexpr std::chrono::milliseconds kNapWhileHidden{100};
+
+void ProvideAudio() {
+    try {
+        Services::Provide<AudioOutput, MixerOutput>();
+    } catch (const std::runtime_error& error) {
+        Log::Warning("Playing without sound: {}", error.what());
+    }
+}
+
+class MainLoop {
+public:
+    MainLoop(Application& application, Window& window) : application_(application), window_(window) {}
+
+    void Run() {
+        while (HandleEvents()) {
+            if (window_.IsHidden())
+                Nap();
+            else
+                PlayFrame();
+        }
+    }
+
+private:
+    /// False when it is time to quit, which is also what SDL makes of SIGTERM and SIGINT.
+    bool HandleEvents() {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT)
+                return false;
+            ReportInput(event, window_.CurrentViewport());
+        }
+        return true;
+    }
+
+    void SetPaused(bool paused) {
+        if (std::exchange(paused_, paused) == paused)
+            return;
+        MixerOutput::SetPaused(paused);
+        application_.SetPaused(paused);
+    }
+
+    void Nap() {
+        SetPaused(true);
+        SDL_EnableScreenSaver();
+        std::this_thread::sleep_for(kNapWhileHidden);
+        Clock::Skip(Lap());
+    }
+
+    void PlayFrame() {
+        SetPaused(false);
+        Screen& screen = Screen::Get();
+        const Viewport viewport = window_.CurrentViewport();
+        screen.size = viewport.PictureSize();
+        application_.Step(Lap(), [this] { renderer_.Draw(); });
+        renderer_.Present(viewport.surface);
+        SDL_GL_SwapWindow(window_.Handle());
+        screen.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+
+        // Counted from when the last frame was due, so that late wake-ups do not add up.
+        const auto period = SteadyClock::duration(std::chrono::seconds(1)) / std::max(screen.targetFrameRate, 1);
+        nextFrame_ = std::max(nextFrame_ + period, SteadyClock::now());
+        std::this_thread::sleep_until(nextFrame_);
+    }
+
+    /// Seconds since the last call.
+    double Lap() {
+        const auto now = SteadyClock::now();
+        return std::chrono::duration<double>(now - std::exchange(lapStart_, now)).count();
+    }
+
+    Application& application_;
+    Window& window_;
+    Renderer renderer_{Renderer::Smoothing::WithGpu};
+    SteadyClock::time_point lapStart_ = SteadyClock::now();
+    SteadyClock::time_point nextFrame_ = lapStart_;
+    bool paused_ = false;
+};
+
+} // namespace
+
+void PlayInWindow(const ApplicationOptions& options, const ServiceOptions& services) {
+    Application application(options);
+    Window window(Window::Kind::Visible, options.screenSize);
+    Screen::Get().size = window.CurrentViewport().PictureSize();
+    ProvideAudio();
+    ProvideDesktopServices(services);
+    RegisterContent();
+    application.Launch(kFirstScene);
+    MainLoop(application, window).Run();
+    application.Quit();
+}

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Plays in the real window, on a display of its own and with no sound device. Usage: WindowTest.sh BUILD_FOLDER
+set -euo pipefail
+[[ ${2:-} == --inside ]] || exec xvfb-run -a -s '-screen 0 1280x720x24' bash "$0" "$1" --inside
+cd "$1"
+folder=$(mktemp -d)
+trap '{ kill -KILL $(jobs -p) || true; wait; } 2>/dev/null; rm -rf "$folder"' EXIT
+export HOME=$folder XDG_CONFIG_HOME=$folder LC_ALL=C.UTF-8 SDL_AUDIODRIVER=none
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    cat "$folder/log" >&2
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# eventually WHAT COMMAND...
+eventually() {
+    local deadline=$((SECONDS + 120))
+    until "${@:2}"; do
+        ((SECONDS < deadline)) || fail "$1"
+        sleep 0.2
+    done
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Velloro$'); }
+has_ended() { ! kill -0 "$game" 2>/dev/null; }
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+is_idle() {
+    local before=$(ticks)
+    sleep 2
+    (($(ticks) - before <= 2 * $(getconf CLK_TCK) * 2 / 100))
+}
+is_busy() { ! is_idle; }
+
+start() {
+    ./velloro --data-dir "$folder/data" >"$folder/log" 2>&1 &
+    game=$!
+    eventually "no window opened" find_window
+}
+
+ends_cleanly() {
+    eventually "$1 did not end the game" has_ended
+    wait "$game" || fail "$1 ended the game with status $?"
+}
+
+openbox --startup "touch $folder/managed" >/dev/null 2>&1 &
+eventually "the window manager did not start" test -e "$folder/managed"
+
+start
+eval "$(xdotool getwindowgeometry --shell "$window")"
+((WIDTH < HEIGHT && HEIGHT < 720)) || fail "a window of ${WIDTH}x$HEIGHT is not upright within the display"
+xdotool windowsize "$window" 800 640
+xdotool mousemove --window "$window" 400 320 click 1
+
+xdotool windowminimize "$window"
+eventually "the minimised game went on using more than 2% of a core" is_idle
+xdotool windowactivate --sync "$window"
+eventually "the restored game did not go on" is_busy
+xdotool key alt+F4
+ends_cleanly "closing the window"
+
+start
+xdotool windowminimize "$window"
+kill -TERM "$game"
+ends_cleanly SIGTERM

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Engine/Storage/Record.h"
+#include "Playtest/Playtest.h"
+
+#include <atomic>
+
+/// Times are wall-clock milliseconds a frame.
+struct Measurement {
+    std::string name;
+    int objects = 0;
+    double logic = 0; ///< This and the next three are medians.
+    double physics = 0;
+    double draw = 0;
+    double frame = 0;
+    double worst = 0;
+    double allocations = 0; ///< Calls of `new` in the median frame.
+
+    void Fields(auto&& visit) {
+        visit("case", name), FIELD(objects), visit("logic_ms", logic), visit("physics_ms", physics);
+        visit("draw_ms", draw), visit("frame_ms", frame), visit("worst_ms", worst), FIELD(allocations);
+    }
+};
+
+/// The program's `operator new` counts here.
+inline std::atomic<std::int64_t> allocationCount;
+
+/// Plays and draws `seconds` of the running application at 60 frames a second, without multisampling.
+/// `beforeFrame` is not measured.
+Measurement Measure(double seconds, const std::function<void()>& beforeFrame = {});
+
+struct BenchCase {
+    std::string_view name;
+    /// Starts an `Application` or a `Playtest` from the options, whose data folder is empty, and measures it.
+    Measurement (*run)(const Playtest::Options& options);
+};
+
+std::span<const BenchCase> BenchCases();
