@@ -94,6 +94,8 @@ std::vector<Facet> Shapes::Torus(float radius, float thickness, float arcDegrees
 }
 
 std::vector<Facet> Shapes::Lathe(const std::vector<Vec2>& profile, const Surface& surface) {
+    if (profile.size() < 2)
+        throw std::runtime_error("a lathe needs two points");
     return Grid(surface, int(profile.size()) - 1, [&](int segment, int ring) {
         const Vec2 around = Around(segment, surface.segments) * profile[ring].x;
         return Vec3(around.x, profile[ring].y, around.y);
@@ -102,6 +104,8 @@ std::vector<Facet> Shapes::Lathe(const std::vector<Vec2>& profile, const Surface
 
 std::vector<Facet> Shapes::Extrusion(std::vector<Vec2> outline, float depth, float bevel, Color color) {
     const std::size_t n = outline.size();
+    if (n < 3)
+        throw std::runtime_error("an extrusion needs three points");
     float area = 0;
     for (std::size_t i = 0; i < n; ++i)
         area += Cross(outline[i], outline[(i + 1) % n]);

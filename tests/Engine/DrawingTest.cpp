@@ -1,0 +1,118 @@
+#include "Engine/Core/Screen.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Model.h"
+#include "Engine/Render/Shapes.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Image.h"
+#include "Support/Fixtures.h"
+
+namespace {
+
+constexpr Color kRed = Rgb(0xFF0000);
+constexpr Color kGreen = Rgb(0x00FF00);
+constexpr Color kBlue = Rgb(0x0000FF);
+
+/// A screen of 108 by 192 pixels, where a pixel is ten canvas units or a tenth of a world unit.
+struct DrawingTest : EngineTest {
+    DrawingTest() {
+        Screen::Get().size = {108, 192};
+        camera.size = 9.6f;
+    }
+
+    /// Two units wide.
+    static Object& NewBlock(Vec3 position, Color color) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->AddSolid(Shapes::Extrusion({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, 2, 0, {}), 40);
+        Object& block = NewObject("Block").SetPosition(position);
+        auto& shown = block.Add<MeshRenderer>(mesh);
+        shown.tint = color;
+        shown.gloss = 0;
+        return block;
+    }
+
+    Object& NewPanel(Color color, const Box& box = Box::Fill()) {
+        return canvas.Child("Panel", box).Add<Image>(nullptr, color).object();
+    }
+
+    Bitmap Draw() {
+        application->Step(Playtest::kFrameTime, [this] { renderer.Draw(); });
+        return renderer.ReadPicture();
+    }
+
+    /// The channels that are lit at a pixel, such as "rg".
+    std::string HueAt(int x = 54, int y = 96) {
+        const Bitmap::Pixel pixel = Draw().At(x, y);
+        return std::string(pixel.r > 70 ? "r" : "") + (pixel.g > 70 ? "g" : "") + (pixel.b > 70 ? "b" : "");
+    }
+
+    Window window{Window::Kind::Offscreen, {108, 192}};
+    Renderer renderer{Renderer::Smoothing::Never};
+    Camera& camera = NewObject("Camera").Add<Camera>();
+    Object& canvas = NewCanvas("Canvas");
+};
+
+} // namespace
+
+TEST_F(DrawingTest, OrderIsFieldThenDisplayThenLiftedModelsWithOutlinesThenPopups) {
+    NewBlock({0, 0, 3}, kRed);
+    EXPECT_EQ(HueAt(), "r");
+    NewPanel(kGreen);
+    canvas.Child("Layer").Add<OverlayLayer>();
+    EXPECT_EQ(HueAt(), "g");
+
+    Object& lifted = NewBlock({0, 0, 9}, kBlue); // Behind the red one.
+    lifted.Add<Overlay>();
+    auto& outline = lifted.Add<Outline>();
+    outline.color = kRed + kBlue - kBlack;
+    outline.width = 60;
+    EXPECT_EQ(HueAt(), "b");
+    EXPECT_EQ(HueAt(65, 96), "rb");
+
+    Object& popup = NewPanel(kWhite);
+    EXPECT_EQ(HueAt(), "rgb");
+    EXPECT_EQ(HueAt(65, 96), "rgb");
+    NewPanel(kBlack);
+    EXPECT_EQ(HueAt(), "");
+    popup.BringToFront();
+    EXPECT_EQ(HueAt(), "rgb");
+}
+
+TEST_F(DrawingTest, RenderScaleCoarsensTheFieldButNotTheInterface) {
+    NewBlock({0, 5, 5}, kRed).SetRotation(Euler(0, 0, 30));
+    NewPanel(kGreen, Box::At(10, -510, 330, 330));
+    Bitmap sharp = Draw();
+    Screen::Get().renderScale = 0.25f;
+    Bitmap coarse = Draw();
+    const auto half = std::ssize(sharp.pixels) / 2;
+    EXPECT_FALSE(std::equal(sharp.pixels.begin(), sharp.pixels.begin() + half, coarse.pixels.begin()));
+    EXPECT_TRUE(std::equal(sharp.pixels.begin() + half, sharp.pixels.end(), coarse.pixels.begin() + half));
+    EXPECT_EQ(HueAt(54, 46), "r");
+    EXPECT_EQ(HueAt(54, 146), "g");
+}
+
+TEST_F(DrawingTest, ClipAreasFillsCutOutsAndGroupsLimitWhatShows) {
+    Object& view = canvas.Child("View", Box::At(0, 500, 400, 200));
+    view.Add<ClipArea>();
+    view.Child("Large", Box::Sized(1000, 1000)).Add<Image>(nullptr, kRed).fillAmount = 0.5f;
+    EXPECT_EQ(HueAt(44, 46), "r");
+    EXPECT_EQ(HueAt(64, 46), "");
+    EXPECT_EQ(HueAt(44, 30), "");
+
+    auto& veil = canvas.Child("Veil", Box::Fill()).Add<CutOut>();
+    veil.color = kBlue;
+    veil.hole = view;
+    EXPECT_EQ(HueAt(44, 46), "r");
+    EXPECT_EQ(HueAt(), "b");
+    canvas.Add<Group>(0.5f);
+    EXPECT_NEAR(Draw().At(54, 96).b, 128, 2);
+}
+
+TEST_F(DrawingTest, ModelShadesWhatLiesBehindItUnlessItIsLifted) {
+    camera.shadowDepth = 9;
+    camera.lightDirection = {1, 0, 1};
+    NewBlock({0, 0, 10}, kWhite).SetLocalScale({9, 9, 1});
+    Object& block = NewBlock({-3, 0, 6}, kRed);
+    const int shaded = Draw().At(54, 96).g;
+    block.Add<Overlay>();
+    EXPECT_GT(Draw().At(54, 96).g, shaded + 20);
+}

@@ -1,0 +1,140 @@
+#include "Engine/Audio/Audio.h"
+#include "Engine/Render/Model.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Storage/Assets.h"
+#include "Engine/Storage/Json.h"
+#include "Engine/Storage/StoredSettings.h"
+#include "Engine/Ui/Text.h"
+#include "Support/Fixtures.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace {
+
+struct Goal {
+    std::string id = "none";
+    int count = 3;
+    void Fields(auto&& visit) { FIELD(id), FIELD(count); }
+};
+
+struct Plan {
+    std::vector<Goal> goals;
+    bool done = false;
+    void Fields(auto&& visit) { FIELD(goals), FIELD(done); }
+};
+
+struct StorageTest : EngineTest {
+    /// From here on the assets are only those given.
+    void GivenAssets(const std::map<std::string, std::string>& files) {
+        options.application.assetFolder = folder / "assets";
+        for (const auto& [name, content] : files) {
+            const Files::Path path = options.application.assetFolder / name;
+            std::filesystem::create_directories(path.parent_path());
+            Files::Replace(path, content, Files::Durability::Cached);
+        }
+        Restart();
+    }
+};
+
+} // namespace
+
+TEST_F(StorageTest, WriteThatFailsHalfwayLeavesTheOldFileWholeAndNothingElse) {
+    WriteFile("save", "old");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{10, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool written = Files::TryReplace(Files::DataPath("save"), std::string(100, 'x'), Files::Durability::Synced);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    ExpectError("Cannot write");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadFile("save"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Files::DataFolder()), {}), 1);
+}
+
+TEST_F(StorageTest, UnreadableFileIsNotTakenForAMissingOne) {
+    EXPECT_FALSE(Files::Read(Files::DataPath("missing")));
+    EXPECT_THROW(Files::Read(Files::DataFolder()), std::system_error);
+}
+
+TEST_F(StorageTest, ResourcePathCannotLeaveTheAssets) {
+    GivenAssets({{"Data/inside", "fine"}});
+    WriteFile("secret", "outside");
+    ExpectError("Refused");
+    EXPECT_EQ(Assets::Read("Data/inside"), "fine");
+    for (const std::string path : {"../data/secret", "Data/../../data/secret", Files::DataPath("secret").c_str()})
+        EXPECT_FALSE(Assets::Read(path)) << path;
+}
+
+TEST_F(StorageTest, MissingOrMalformedAssetsAreNamedInTheLogAndHarmless) {
+    GivenAssets({{"Models/Torn.json", R"({"parts": [)"},
+                 {"Models/Odd.json", R"({"parts": [{"shape": "teapot"}]})"},
+                 {"Models/Wordy.json", R"({"parts": [{"shape": "ball", "size": "big"}]})"},
+                 {"Models/Lathe.json", R"({"parts": [{"shape": "lathe", "profile": []}]})"},
+                 {"Models/Tube.json", R"({"parts": [{"shape": "tube", "path": [[0, 0, 0]]}]})"},
+                 {"Models/Flat.json", R"({"parts": [{"shape": "extrusion", "outline": []}]})"},
+                 {"Pictures/Torn.svg", "<svg"},
+                 {"Sounds/Torn.ogg", "OggS"}});
+    for (const std::string name : {"Absent", "Torn", "Odd", "Wordy", "Lathe", "Tube", "Flat"}) {
+        ExpectError("Models/" + name + ".json");
+        EXPECT_THAT(LoadModel(name)->mesh->indices, testing::IsEmpty()) << name;
+    }
+    for (const std::string name : {"Absent", "Torn"}) {
+        ExpectError("Pictures/" + name + ".svg");
+        EXPECT_TRUE(Sprites::Load(name));
+        ExpectError("Sounds/" + name + ".ogg");
+        EXPECT_FALSE(LoadAudioClip(name));
+    }
+}
+
+TEST_F(StorageTest, RecordsKeepDefaultsClampNumbersAndRefuseWrongTypes) {
+    const auto plan = ParseRecord<Plan>(R"({"done": true, "extra": 1, "goals":
+        [{"count": 1e30, "id": "Duck"}, {"id": null, "count": -99999999999}, {}]})");
+    EXPECT_EQ(WriteRecord(plan, false), R"({"goals":[{"id":"Duck","count":2147483647},)"
+                                        R"({"id":"none","count":-2147483648},{"id":"none","count":3}],"done":true})");
+    EXPECT_EQ(WriteRecord(Goal{"a\xFF"}, false), R"({"id":"a�","count":3})");
+
+    const std::string deep = R"({"extra":)" + std::string(50000, '[') + std::string(50000, ']') + "}";
+    for (const std::string text : {"", "[]", R"({"goals": {}})", R"({"goals": [{"count": "3"}]})", deep.c_str()})
+        EXPECT_THROW(ParseRecord<Plan>(text), std::exception) << text.substr(0, 40);
+}
+
+TEST_F(StorageTest, SettingsOutliveTheRunAndADamagedFileIsSetAside) {
+    ExpectError("settings.json");
+    for (const char* damaged : {R"({"coins": 1)", "[1]"}) {
+        WriteFile("settings.json", damaged);
+        Restart();
+        StoredSettings::SetInt("coins", 5);
+        StoredSettings::SetString("name", "Zoë");
+        StoredSettings::SetInt("gone", 1);
+        StoredSettings::Remove("gone");
+        Restart();
+        EXPECT_EQ(ReadFile("settings.json.bad"), damaged);
+        EXPECT_EQ(StoredSettings::GetInt("coins"), 5);
+        EXPECT_EQ(StoredSettings::GetString("name"), "Zoë");
+        EXPECT_EQ(StoredSettings::GetInt("name", -1), -1);
+        EXPECT_FALSE(StoredSettings::Has("gone"));
+    }
+}
+
+TEST_F(StorageTest, TextsFollowTheLanguageWhichIsRememberedAndFallsBackToEnglish) {
+    GivenAssets({{"Translations/Broken.json", "{"},
+                 {"Translations/Words.json", R"({"Quit": {"EN": "Quit", "TR": "Bitir"}, "Map": {"EN": "Map"}})"}});
+    ExpectError("Translations/Broken.json");
+    const Text& text = NewObject("Text").Add<Text>(Term("Quit").Upper() + "!", TextStyle{});
+    EXPECT_EQ(text.GetText(), "QUIT!");
+    text.object().SetActive(false);
+    Localization::SetLanguage("tr");
+    EXPECT_EQ(text.GetText(), "BİTİR!");
+
+    Restart();
+    EXPECT_EQ(Localization::Language(), "TR");
+    EXPECT_EQ(Localization::Get("Map"), "Map");
+    ExpectError("'Unknown'");
+    EXPECT_EQ(Localization::Get("Unknown"), "Unknown");
+}
