@@ -9,6 +9,11 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef VELLORO_SANITIZE
+// Keeps the graphics driver loaded: once it is gone, all that its globals held looks like a leak.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace {
 
 constexpr Pixels kSmallestWindow{100};

@@ -67,7 +67,8 @@ TEST_F(StorageTest, ResourcePathCannotLeaveTheAssets) {
     WriteFile("secret", "outside");
     ExpectError("Refused");
     EXPECT_EQ(Assets::Read("Data/inside"), "fine");
-    for (const std::string path : {"../data/secret", "Data/../../data/secret", Files::DataPath("secret").c_str()})
+    const std::string absolute = Files::DataPath("secret");
+    for (const char* path : {"../data/secret", "Data/../../data/secret", absolute.c_str()})
         EXPECT_FALSE(Assets::Read(path)) << path;
 }
 

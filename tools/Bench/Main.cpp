@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 // The sanitizers bring an `operator new` of their own.
-#if !__has_feature(address_sanitizer)
+#ifndef VELLORO_SANITIZE
 void* operator new(std::size_t size) {
     ++allocationCount;
     if (void* memory = std::malloc(std::max<std::size_t>(size, 1)))
