@@ -12,6 +12,9 @@
 #ifdef VELLORO_SANITIZE
 // Keeps the graphics driver loaded: once it is gone, all that its globals held looks like a leak.
 extern "C" int dlclose(void* /*library*/) { return 0; }
+// SDL never shuts D-Bus down, and leaves a little of its memory behind.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace {

@@ -55,7 +55,7 @@ xdotool mousemove --window "$window" 400 320 click 1
 
 xdotool windowminimize "$window"
 eventually "the minimised game went on using more than 2% of a core" is_idle
-xdotool windowactivate --sync "$window"
+xdotool windowactivate "$window"
 eventually "the restored game did not go on" is_busy
 xdotool key alt+F4
 ends_cleanly "closing the window"
