@@ -1,3 +1,4 @@
+#include "Content/Catalog.h"
 #include "Desktop/CommandLine.h"
 #include "Desktop/MainLoop.h"
 
@@ -13,7 +14,10 @@ int main(int argc, char** argv) {
 
     return RunProgram(parser, argc, argv, [&] {
         application.seed = std::random_device()();
-        PlayInWindow(application, services);
+        PlayInWindow(application, kFirstScene, [&] {
+            ProvideDesktopServices(services);
+            RegisterContent();
+        });
         return 0;
     });
 }

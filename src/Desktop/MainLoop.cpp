@@ -1,6 +1,5 @@
 #include "Desktop/MainLoop.h"
 
-#include "Content/Catalog.h"
 #include "Desktop/InputEvents.h"
 #include "Desktop/MixerOutput.h"
 #include "Desktop/Window.h"
@@ -97,14 +96,14 @@ private:
 
 } // namespace
 
-void PlayInWindow(const ApplicationOptions& options, const ServiceOptions& services) {
+void PlayInWindow(const ApplicationOptions& options, const std::string& firstScene,
+                  const std::function<void()>& setUp) {
     Application application(options);
     Window window(Window::Kind::Visible, options.screenSize);
     Screen::Get().size = window.CurrentViewport().PictureSize();
     ProvideAudio();
-    ProvideDesktopServices(services);
-    RegisterContent();
-    application.Launch(kFirstScene);
+    setUp();
+    application.Launch(firstScene);
     MainLoop(application, window).Run();
     application.Quit();
 }

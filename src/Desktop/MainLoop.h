@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Desktop/DesktopServices.h"
 #include "Engine/Application.h"
 
-/// Plays the game in a window until that is closed or the process is asked to end. Throws when it cannot start.
-void PlayInWindow(const ApplicationOptions& options, const ServiceOptions& services);
+/// Opens a window and the sound device, calls `setUp` and plays from `firstScene` until the window is closed or the
+/// process is asked to end. Throws when it cannot start.
+void PlayInWindow(const ApplicationOptions& options, const std::string& firstScene, const std::function<void()>& setUp);

@@ -24,6 +24,7 @@ eventually() {
 }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Velloro$'); }
+has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; }
 has_ended() { ! kill -0 "$game" 2>/dev/null; }
 ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
 is_idle() {
@@ -31,10 +32,12 @@ is_idle() {
     sleep 2
     (($(ticks) - before <= 2 * $(getconf CLK_TCK) * 2 / 100))
 }
-is_busy() { ! is_idle; }
+logged() { grep -q " $1\$" "$folder/log"; }
+heard() { [[ $(sed -n 's/^\[info\] //p' "$folder/log" | grep -v ^size | paste -sd,) == "$1" ]]; }
 
+# start COMMAND...
 start() {
-    ./velloro --data-dir "$folder/data" >"$folder/log" 2>&1 &
+    "$@" >"$folder/log" 2>&1 &
     game=$!
     eventually "no window opened" find_window
 }
@@ -47,20 +50,39 @@ ends_cleanly() {
 openbox --startup "touch $folder/managed" >/dev/null 2>&1 &
 eventually "the window manager did not start" test -e "$folder/managed"
 
-start
+# The game itself.
+start ./velloro --data-dir "$folder/data"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 ((WIDTH < HEIGHT && HEIGHT < 720)) || fail "a window of ${WIDTH}x$HEIGHT is not upright within the display"
-xdotool windowsize "$window" 800 640
-xdotool mousemove --window "$window" 400 320 click 1
-
+xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
 xdotool windowminimize "$window"
 eventually "the minimised game went on using more than 2% of a core" is_idle
 xdotool windowactivate "$window"
-eventually "the restored game did not go on" is_busy
+eventually "the window was not restored" has_focus
 xdotool key alt+F4
 ends_cleanly "closing the window"
+! grep '^\[error\]' "$folder/log" | grep -v 'Locale : ' || fail "the game logged an error"
 
-start
+# What reaches a scene. The probe's button is in the picture's top left corner, beside a bar 160 wide.
+start ./velloro-window-probe "$folder/probe"
+xdotool windowsize "$window" 800 640
+eventually "the picture did not follow the window" logged "size 480x640"
+eventually "the window did not get the keyboard" has_focus
+xdotool mousemove --window "$window" 20 20 click 1 key a mousemove --window "$window" 180 20 click 1 key Return
+story="paused false,key A,text a,click,key Return"
+eventually "the input did not arrive as: $story" heard "$story"
 xdotool windowminimize "$window"
+eventually "minimising reported no pause" heard "$story,paused true"
+xdotool windowactivate "$window"
+eventually "restoring reported no resume" heard "$story,paused true,paused false"
+eventually "the window was not restored" has_focus
+xdotool key alt+F4
+ends_cleanly "closing the window"
+logged quit || fail "closing the window ran no quit hook"
+
+start ./velloro-window-probe "$folder/probe"
+xdotool windowminimize "$window"
+eventually "minimising reported no pause" logged "paused true"
 kill -TERM "$game"
 ends_cleanly SIGTERM
+logged quit || fail "SIGTERM ran no quit hook"
