@@ -1,5 +1,9 @@
 #include "Content/Catalog.h"
 
 #include "Content/Boot/BootScene.h"
+#include "Content/Level/PlayScene.h"
 
-void RegisterContent() { RegisterBootScene(); }
+void RegisterContent() {
+    RegisterBootScene();
+    RegisterLevel();
+}

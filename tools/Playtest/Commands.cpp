@@ -2,6 +2,9 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Scenes.h"
+#include "Playtest/Autoplay.h"
+#include "Playtest/LevelView.h"
+#include "Playtest/Monkey.h"
 #include "Playtest/Observe.h"
 
 #include <sstream>
@@ -62,6 +65,7 @@ void DescribeState(Json& answer) {
     const auto saved = Files::Read(Files::DataPath("saveData.json"));
     const Json profile = Json::parse(saved.value_or(""), nullptr, false);
     answer["profile"] = profile.is_object() ? profile : Json();
+    answer["level"] = LevelView::Describe();
 }
 
 void Dispatch(Playtest& game, Arguments arguments, Json& answer) {
@@ -86,6 +90,10 @@ void Dispatch(Playtest& game, Arguments arguments, Json& answer) {
         game.Frame();
     } else if (command == "press") {
         game.Press(arguments.Word());
+    } else if (command == "autoplay") {
+        answer["won"] = Autoplay(game);
+    } else if (command == "monkey") {
+        RunMonkey(game, arguments.Seconds());
     } else if (command == "shot") {
         game.Shot(arguments.Rest());
     } else if (command == "state") {

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes a template "Items/<category>/<name>" of every model in "assets/Models/Items".
+void RegisterItems();

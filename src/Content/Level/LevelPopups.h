@@ -1,0 +1,4 @@
+#pragma once
+
+/// The popups that end or pause a level.
+void RegisterLevelPopups();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Engine/Services/CloudStore.h"
+#include "Engine/Storage/Files.h"
+
+/// A cloud that is a folder with one file a key. Without a folder nobody is signed in.
+class FolderCloud : public CloudStore, public Tracked {
+public:
+    explicit FolderCloud(Files::Path folder) : folder_(std::move(folder)) {}
+
+    bool IsAvailable() const override { return !folder_.empty(); }
+    bool HasActiveUser() const override { return IsAvailable(); }
+    bool HasKey(const std::string& key) const override;
+    std::string GetString(const std::string& key) const override;
+    void SetString(const std::string& key, const std::string& value) override;
+    void Synchronize() override;
+
+private:
+    bool Reach() const;
+
+    Files::Path folder_;
+};

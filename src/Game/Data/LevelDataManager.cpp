@@ -1,0 +1,126 @@
+#include "Game/Data/LevelDataManager.h"
+
+#include "Engine/Scene/World.h"
+#include "Engine/Services/CloudStore.h"
+#include "Engine/Storage/Assets.h"
+#include "Engine/Storage/Json.h"
+#include "Engine/Storage/StoredSettings.h"
+#include "Game/Profile/CloudSaveStaticKeys.h"
+#include "Game/Profile/Player.h"
+
+namespace {
+
+constexpr const char* kLevelFile = "LevelDataJson.json";
+// Past the end of a list of 1,000 the levels from 51 on repeat: the first fifty teach the game.
+constexpr std::int64_t kRepeatedLevels = 950;
+
+bool AdoptCloudProfile() {
+    const CloudStore& cloud = Services::Get<CloudStore>();
+    if (!cloud.HasKey(CloudSaveStaticKeys::PLAYER_DATA))
+        return false;
+    try {
+        auto copy = ParseRecord<Player>(cloud.GetString(CloudSaveStaticKeys::PLAYER_DATA));
+        // Every profile is past level 0 before its first save; this is some other object.
+        if (copy.Level < 1)
+            throw std::runtime_error("it has no level");
+        Log::Info("Cloud Player Level: {}", copy.Level);
+        Player::SetPlayer(std::move(copy), false);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("The cloud copy is not a profile: {}", error.what());
+        return false;
+    }
+}
+
+} // namespace
+
+void LevelDataManager::AwakeSingleton() {
+    CloudStore& cloud = Services::Get<CloudStore>();
+    cloud.onSynchronizeComplete.Subscribe(*this, [this](bool succeeded) { OnSynchronizeComplete(succeeded); });
+    cloud.Synchronize();
+}
+
+void LevelDataManager::OnEnable() {
+    // WIRE: UIBuyBoostersPopup::OnBoosterPurchased -> Listen(..., [this](auto) { RefreshSendedData(); })
+}
+
+void LevelDataManager::OnDisable() { Services::Get<CloudStore>().onSynchronizeComplete.Unsubscribe(*this); }
+
+void LevelDataManager::OnSynchronizeComplete(bool succeeded) {
+    Log::Info("Cloud sync status: {}", succeeded ? "True" : "False");
+    if (!succeeded || !AdoptCloudProfile())
+        Log::Warning("Cloud sync failed! Local data kullanılacak.");
+    Player::GetPlayer();
+    Initialize();
+    OnCloudDataFetched.Raise();
+}
+
+void LevelDataManager::Initialize() {
+    if (!handOverPending_)
+        sendedData = {};
+    LoadJsonFile();
+}
+
+void LevelDataManager::LoadJsonFile() {
+    auto text = Assets::Read(kLevelFile);
+    if (!text)
+        return Log::Warning("Loading {} returned nothing", kLevelFile);
+    // Synchronisations come during scene changes, where parsing the same list again would show as a stutter.
+    if (*text == levelText_ && !levels.data.empty())
+        return;
+    try {
+        auto records = ParseRecord<std::vector<LevelDataItem>>(*text);
+        levels.data.clear();
+        for (LevelDataItem& record : records)
+            levels.data.push_back(std::make_shared<LevelDataItem>(std::move(record)));
+        levelText_ = std::move(*text);
+    } catch (const std::exception& error) {
+        Log::Error("Cannot load {}: {}", kLevelFile, error.what());
+    }
+}
+
+LevelRecord LevelDataManager::GetLevelDataNew(std::int64_t level) const {
+    const auto count = std::int64_t(levels.data.size());
+    if (count == 0)
+        return std::make_shared<LevelDataItem>();
+    if (level >= count)
+        level -= ((level - count) / kRepeatedLevels + 1) * kRepeatedLevels;
+    return levels.data[std::max<std::int64_t>(level, 0)];
+}
+
+LevelRecord LevelDataManager::CurrentLevel() const { return GetLevelDataNew(std::int64_t(Player::ins().Level) - 1); }
+
+void LevelDataManager::SetSendingData(bool isEventActive, const std::string& taskID,
+                                      const std::vector<int>& selectedBoostID) {
+    SetCurrentLevel();
+    SetIsEventActive(isEventActive, taskID);
+    SetBoosterID(selectedBoostID);
+    SetLive();
+    SetBoosters();
+    handOverPending_ = true;
+}
+
+void LevelDataManager::RefreshSendedData() {
+    // WIRE: EventManager: with an instance that has a targetObjectItem, SetSendingData(its isEventActive, the sprite's name, {})
+}
+
+void LevelDataManager::SetCurrentLevel() {
+    // WIRE: MenuScene: only if (FindFirst<MenuScene>())
+    sendedData.levelData = GetLevelDataNew(Player::ins().Level);
+}
+
+void LevelDataManager::SetIsEventActive(bool value, const std::string& taskID) {
+    sendedData.isEventActive = value;
+    sendedData.eventTaskID = value ? taskID : "";
+}
+
+void LevelDataManager::SetBoosterID(const std::vector<int>& values) { sendedData.selectedBoosterIDs = values; }
+
+void LevelDataManager::SetLive() { sendedData.sendedLive = StoredSettings::GetInt("num_lives"); }
+
+void LevelDataManager::SetBoosters() {
+    for (SendedBooster& row : dataBoostList)
+        if (row.tokenType != TokensType::None)
+            row.amount = Player::ins().Tokens.Count(row.tokenType);
+    sendedData.sendedBoostList = dataBoostList;
+}

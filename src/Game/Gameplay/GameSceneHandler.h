@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Game/Tessaline/Core/BaseScene.h"
+
+/// The play scene's root controller: it turns the level's events into popups. A won level opens only the win popup.
+class GameSceneHandler : public BaseScene {
+public:
+    /// The price that sent the player to the coin shop.
+    int neededCoin = 0;
+    /// Active while quitting the game would cost a life.
+    Ref<Object> lifeAtStake;
+
+    void OpenLeavePopup();
+    void OpenFailPopUp();
+    void OpenCoinPopup();
+    void CheckCoinForOutOfSpace();
+
+    /// Takes `price` coins; if the player has fewer, opens the coin shop instead and returns false.
+    bool PayOrOpenShop(int price);
+    /// Takes the life that a lost level costs: once, and not after a win.
+    void ForfeitLife();
+    void ReturnToMenu();
+    /// The fade to the menu has begun, or the level has been paid for with a life.
+    bool IsLeaving() const { return leaving_; }
+
+private:
+    void OnEnable() override;
+    void OpenFailPopup();
+    void OpenWinPopup();
+    void OpenTimeOutPopup();
+    /// Calls `open` after `time`, and a frame at least, unless the level is won or being left by then.
+    Task<> Waiter(float time, std::function<void()> open);
+    bool IsOver() const;
+    void OpenDarkened(const std::string& path) { OpenPopup(path, nullptr, true, false); }
+
+    bool leaving_ = false;
+};

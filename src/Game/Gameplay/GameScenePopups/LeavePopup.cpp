@@ -1,0 +1,14 @@
+#include "Game/Gameplay/GameScenePopups/LeavePopup.h"
+
+#include "Game/Gameplay/TimeManager.h"
+
+void LeavePopup::OnEnable() {
+    TimeManager::Instance()->StopTime();
+    LevelPopup::OnEnable();
+    ShowGoalOutlines(false);
+}
+
+void LeavePopup::OnDisable() {
+    ResumeLevel();
+    ShowGoalOutlines(true);
+}

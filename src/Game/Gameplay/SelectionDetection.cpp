@@ -1,0 +1,42 @@
+#include "Game/Gameplay/SelectionDetection.h"
+
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Camera.h"
+#include "Game/Gameplay/ObjectForMatch.h"
+
+void SelectionDetection::OnEnable() { Listen(OnSelectionModeChange, &SelectionDetection::ChangeSelectionMode); }
+
+Ref<Object> SelectionDetection::ObjectAt(Vec2 point) const {
+    const auto hit = Physics::Raycast(Camera::Main()->ScreenRay(point), rayLenght, clickMask);
+    return hit ? Ref(hit->collider->object()) : nullptr;
+}
+
+void SelectionDetection::OnUpdate() {
+    if (!active_)
+        return;
+    if (Input::PointerHeld())
+        Hover();
+    else if (Input::PointerReleased())
+        if (const auto tapped = std::exchange(_selectedObject, {}))
+            tapped->OnClick();
+}
+
+void SelectionDetection::Hover() {
+    const Ref<Object> hit = ObjectAt(Input::PointerPosition());
+    if (!hit)
+        return;
+    if (const auto item = hit->Get<ObjectForMatch>(); item && item != _selectedObject) {
+        if (_selectedObject)
+            _selectedObject->OnDeSelect();
+        _selectedObject = item;
+        item->OnSelect();
+    }
+    // WIRE: InGameBoosters::UseInGameBooster on hit->Get<InGameBoosters>()
+}
+
+void SelectionDetection::OnFixedUpdate() {
+    const auto press = Input::PressInThisStep();
+    if (const Ref<Object> hit = active_ && press ? ObjectAt(*press) : nullptr) {
+        // WIRE: GroundBoosters::UseGroundBooster on hit->Get<GroundBoosters>()
+    }
+}

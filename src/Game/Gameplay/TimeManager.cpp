@@ -1,0 +1,50 @@
+#include "Game/Gameplay/TimeManager.h"
+
+#include "Game/Gameplay/GameManager.h"
+#include "Game/Gameplay/SlotManager.h"
+
+void TimeManager::OnEnable() {
+    Listen(GameManager::OnAllTargetGathered, [this] {
+        StopTime();
+        HoldWhile(*this);
+    });
+    Listen(SlotManager::OnFullSlotGameEnd, &TimeManager::StopTime);
+    Listen(TimeCounter::OnTimeRunOut, &TimeManager::StopTime);
+    Listen(GameManager::GameOver, &TimeManager::StopTime);
+    // WIRE: TimeFreezerPowerup::OnTimeFreezeUsed -> FreezeTime
+    // WIRE: TutorialPopup::OnTutorialStatus -> CheckTutorialStatus
+    // WIRE: UIBuyBoostersPopup::OnBoosterPurchaseStatus -> OnOpenedPanel
+}
+
+void TimeManager::StartTime(int time) {
+    if (frozen_)
+        return;
+    _timeCounter->StartTime(time);
+    SwapFreezeIcon(false);
+}
+
+void TimeManager::ResumeTime() {
+    if (!frozen_)
+        _timeCounter->ResumeTime();
+}
+
+void TimeManager::FreezeTime(int freezeTime, std::function<void()> status) {
+    frozen_ = true;
+    StartRoutine(Freeze(freezeTime, std::move(status)));
+}
+
+Task<> TimeManager::Freeze(int seconds, std::function<void()> status) {
+    SwapFreezeIcon(true);
+    StopTime();
+    co_await Wait(float(seconds));
+    if (status)
+        status();
+    frozen_ = false;
+    ResumeTime();
+    SwapFreezeIcon(false);
+}
+
+void TimeManager::SwapFreezeIcon(bool isFrozen) {
+    _timeIcon->SetActive(!isFrozen);
+    _timeFreezeIcon->SetActive(isFrozen);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Game/Gameplay/Utils/TimeCounter/TimeCounter.h"
+#include "Game/Utility/Singleton.h"
+
+/// The level clock as the rest of the level sees it.
+class TimeManager : public Orvenne::Singleton<TimeManager> {
+public:
+    Ref<TimeCounter> _timeCounter;
+    Ref<Object> _timeIcon;
+    Ref<Object> _timeFreezeIcon;
+
+    /// Ignored during a freeze.
+    void StartTime(int time);
+    void StopTime() { _timeCounter->StopTime(); }
+    /// Ignored during a freeze.
+    void ResumeTime();
+    /// Keeps the clock still as long as `hold` lives, whatever starts or resumes it meanwhile.
+    /// Every popup that pauses or ends the level passes its `WhileEnabled()`.
+    void HoldWhile(Lifetime hold) { _timeCounter->HoldWhile(hold); }
+    void AddTime(int time) { _timeCounter->AddTime(time); }
+    /// Stops the clock for `freezeTime` seconds, then calls `status` and lets it run.
+    void FreezeTime(int freezeTime, std::function<void()> status);
+    bool isOnFreeze() const { return frozen_; }
+
+    std::string GetConvertedTime() const { return _timeCounter->GetConvertedDurationValue().value_or(""); }
+    float GetRemainingTime() const { return _timeCounter->RemainingDuration; }
+    float GetTotalTime() const { return _timeCounter->GetTotalDuration(); }
+    void SwapFreezeIcon(bool isFrozen);
+
+    void OnOpenedPanel(bool status) { status ? StopTime() : ResumeTime(); }
+    void CheckTutorialStatus(bool status) { OnOpenedPanel(status); }
+
+private:
+    void OnEnable() override;
+    Task<> Freeze(int seconds, std::function<void()> status);
+
+    bool frozen_ = false;
+};

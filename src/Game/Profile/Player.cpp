@@ -1,0 +1,88 @@
+#include "Game/Profile/Player.h"
+
+#include "Engine/Core/Random.h"
+#include "Engine/Services/CloudStore.h"
+#include "Engine/Services/Device.h"
+#include "Engine/Text/Locale.h"
+#include "Engine/Text/Localization.h"
+#include "Game/Profile/CloudSaveStaticKeys.h"
+#include "Game/Profile/Data.h"
+
+namespace {
+
+std::optional<Player>& Current() { return PerRun<std::optional<Player>>(); }
+
+bool AddWithinRange(int& field, int amount) {
+    const std::int64_t sum = std::int64_t(field) + amount;
+    if (sum < 0 || sum > std::numeric_limits<int>::max())
+        return false;
+    field = int(sum);
+    Player::Save();
+    return true;
+}
+
+std::string FirstNotEmpty(const std::string& wanted, const std::string& fallback) { return wanted.empty() ? fallback : wanted; }
+
+} // namespace
+
+Player& Player::GetPlayer() {
+    if (!Current())
+        Current().emplace(Data::Load<Player>()).FirstRunControl(false);
+    return *Current();
+}
+
+void Player::Save(bool saveCloud, bool forceCloudSave) { SavePlayer(ins(), saveCloud, forceCloudSave); }
+
+void Player::SavePlayer(Player player, bool saveCloud, bool /*forceCloudSave*/) {
+    player.LastUpdate = Clock::UtcNow();
+    Data::Save(player);
+    if (saveCloud && Services::Has<CloudStore>() && Services::Get<CloudStore>().HasActiveUser())
+        Services::Get<CloudStore>().SetString(CloudSaveStaticKeys::PLAYER_DATA, WriteRecord(player, false));
+    Current() = std::move(player);
+}
+
+void Player::SetPlayer(const std::string& player) {
+    if (!player.empty())
+        Log::Guard("reading a profile", [&] { SetPlayer(ParseRecord<Player>(player), true); });
+}
+
+void Player::DeletePlayer() {
+    Current().reset();
+    Data::Delete();
+}
+
+std::string Player::GetString() { return WriteRecord(ins(), false); }
+
+std::string Player::RegionInfoLocale() { return Locale::DeviceRegion(); }
+
+void Player::FirstRunControl(bool force) {
+    if (!force && !IsFirstRun("startup"))
+        return;
+    Log::Info("FirstRun");
+    Star = Score = 0;
+    Coin = 10000;
+    Level = 1;
+
+    const std::string region = Services::Has<Device>() ? Services::Get<Device>().RegionCode() : "";
+    Settings.Country = Locale::Upper(FirstNotEmpty(region, FirstNotEmpty(RegionInfoLocale(), "US")), "en");
+    Log::Error("Locale : {}", Settings.Country);
+    Localization::SetLanguage(FirstNotEmpty(Locale::DeviceLanguage(), "en"));
+    Settings.Language = Localization::Language();
+
+    Settings.Avatar = Random::Int(0, 29);
+    Settings.Name = fmt::format("{} {}", Localization::Get("Guest"), Random::Int(1000, 9998));
+    Settings.MusicValue = Settings.SoundValue = Settings.VibrationStatus = Settings.PianoValue = 1;
+    SavePlayer(*this, true, false);
+}
+
+bool Player::IsFirstRun(const std::string& name) {
+    if (std::ranges::count(FirstRuns, name) > 0)
+        return false;
+    FirstRuns.push_back(name);
+    return true;
+}
+
+void Player::AddLevel(int value) { AddWithinRange(Level, value); }
+bool Player::AddStar(int star, bool /*addOthers*/, bool /*subtract*/) { return AddWithinRange(Star, star); }
+void Player::AddCoin(int coin, bool /*subtract*/) { AddWithinRange(Coin, coin); }
+void Player::AddScore(int score, bool /*subtract*/) { AddWithinRange(Score, score); }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Game/Profile/PlayerParts.h"
+#include "Game/Profile/PlayerTokens.h"
+
+/// All progress. The cloud copy can replace it at any time, so reach it through `ins()` at each use.
+struct Player {
+    PlayerChests Chests;
+    PlayerEvent Event;
+    PlayerMiniGame MiniGame;
+    PlayerProperties playerProperties;
+    PlayerSettings Settings;
+    PlayerStore Store;
+    PlayerTokens Tokens;
+    int Star = 0;
+    int Coin = 0; ///< Not the balance: that is `playerProperties.coin`.
+    int Score = 0;
+    int Level = 0;
+    std::vector<std::string> FirstRuns;
+    std::string Version;
+    bool FirstRun = true; ///< The tutorial level is still due.
+    bool FirstStorePayment = false;
+    bool TutorialCompleted = false;
+    bool Policy = false;
+    bool Rate = false;
+    UtcTime LastUpdate = Clock::UtcNow();
+
+    void Fields(auto&& visit) {
+        FIELD(Chests), FIELD(Event), FIELD(MiniGame), FIELD(playerProperties), FIELD(Settings), FIELD(Store);
+        FIELD(Tokens), FIELD(Star), FIELD(Coin), FIELD(Score), FIELD(Level), FIELD(FirstRuns), FIELD(Version);
+        FIELD(FirstRun), FIELD(FirstStorePayment), FIELD(TutorialCompleted), FIELD(Policy), FIELD(Rate);
+    }
+
+    /// Loaded, or made with its first-run defaults, on first use.
+    static Player& GetPlayer();
+    static Player& ins() { return GetPlayer(); }
+
+    static void Save(bool saveCloud = true, bool forceCloudSave = false);
+    /// Writes the record and makes it the current one.
+    static void SavePlayer(Player player, bool saveCloud, bool forceCloudSave);
+    static void SetPlayer(Player playerToSet, bool saveCloud) { SavePlayer(std::move(playerToSet), saveCloud, false); }
+    /// From JSON; a text that is not a profile changes nothing.
+    static void SetPlayer(const std::string& player);
+    static void DeletePlayer();
+    static std::string GetString();
+    static std::string RegionInfoLocale();
+
+    void FirstRunControl(bool force);
+    /// True the first time that it is asked for a name.
+    bool IsFirstRun(const std::string& name);
+
+    // These change and save nothing unless the sum lies between 0 and the largest int.
+    void AddLevel(int value);
+    bool AddStar(int star, bool addOthers = false, bool subtract = false);
+    void AddCoin(int coin, bool subtract = false);
+    void AddScore(int score, bool subtract = false);
+};

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class TokensType { None, SuperLightning, ExtraTime, Laser, Magnet, Undo, Shuffle, FreezeTime, Burrow };

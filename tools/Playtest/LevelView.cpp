@@ -1,0 +1,67 @@
+#include "Playtest/LevelView.h"
+
+#include "Engine/Render/Camera.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Storage/Json.h"
+#include "Engine/Ui/PointerRouter.h"
+#include "Game/Gameplay/GameManager.h"
+#include "Game/Gameplay/Layers.h"
+#include "Game/Gameplay/SelectionDetection.h"
+#include "Game/Gameplay/SlotManager.h"
+#include "Game/Gameplay/TimeManager.h"
+
+namespace {
+
+Json Spot(const std::string& kind, Vec2 point) { return {{"kind", kind}, {"x", int(point.x)}, {"y", int(point.y)}}; }
+
+} // namespace
+
+bool LevelView::IsInLevel() { return GameManager::Instance() && GameManager::Instance()->currentLevelData; }
+
+bool LevelView::TakesInput() { return IsInLevel() && FindFirst<SelectionDetection>()->isSelectionActive(); }
+
+std::optional<Vec2> LevelView::PointThatReaches(const Object& object) {
+    const Camera& camera = *Camera::Main();
+    const auto selection = camera.object().Get<SelectionDetection>();
+    const Vec2 middle = camera.WorldToScreen(object.Position());
+    // From the middle outward in a spiral, as far as an object's edge.
+    constexpr int kTries = 14;
+    for (int i = 0; i < kTries; ++i) {
+        const float radius = 0.45f * std::sqrt(float(i) / kTries) * camera.PixelsPerUnit();
+        const Vec2 point = glm::round(middle + radius * Vec2(std::cos(2.4f * float(i)), std::sin(2.4f * float(i))));
+        if (selection->ObjectAt(point).Get() == &object && !PointerRouter::ObjectAt(point))
+            return point;
+    }
+    return std::nullopt;
+}
+
+std::vector<LevelView::Target> LevelView::Field() {
+    std::vector<Target> targets;
+    for (const auto& item : FindAll<ObjectForMatch>())
+        if (item->object().layer == Layer::Field && item->IsFree())
+            if (const auto point = PointThatReaches(item->object()))
+                targets.push_back({item, *point});
+    return targets;
+}
+
+Json LevelView::Describe() {
+    if (!IsInLevel())
+        return nullptr;
+    Json bar = Json::array();
+    for (const auto& item : SlotManager::Instance()->placedObjects)
+        bar.push_back(item->myData.CategoryID);
+    Json field = Json::array();
+    for (const auto& [item, point] : Field())
+        field.push_back(Spot(item->myData.IsEventObject ? item->myParent->name : item->myData.CategoryID, point));
+    Json creatures = Json::array();
+    // WIRE: GroundBoosters: Spot(TypeName(typeid(creature)), point) for each that PointThatReaches finds
+
+    const TimeManager& clock = *TimeManager::Instance();
+    return {{"goals", GameManager::Instance()->questDictionary},
+            {"bar", bar},
+            {"seconds", std::round(double(clock.GetRemainingTime()) * 100) / 100},
+            {"clockRuns", clock._timeCounter->IsCounting()},
+            {"input", TakesInput()},
+            {"field", field},
+            {"creatures", creatures}};
+}

@@ -1,0 +1,25 @@
+// The running level as a player sees it.
+#pragma once
+
+
+#include "Game/Gameplay/ObjectForMatch.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace LevelView {
+
+struct Target {
+    Ref<ObjectForMatch> item;
+    Vec2 point; ///< A tap there reaches it.
+};
+
+bool IsInLevel();
+bool TakesInput();
+/// A screen point at which a tap reaches the collider on `object`, if there is one.
+std::optional<Vec2> PointThatReaches(const Object& object);
+/// The field's objects that a tap can reach and that no booster has claimed.
+std::vector<Target> Field();
+/// For the playtest's `state`.
+nlohmann::ordered_json Describe();
+
+} // namespace LevelView

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Playtest/Playtest.h"
+
+/// Gives the game random input for that long, and throws as soon as an invariant breaks.
+void RunMonkey(Playtest& game, double seconds);
