@@ -14,7 +14,9 @@ bool FolderCloud::HasKey(const std::string& key) const {
     return IsAvailable() && std::filesystem::is_regular_file(folder_ / key, error);
 }
 
-std::string FolderCloud::GetString(const std::string& key) const { return HasKey(key) ? Files::Read(folder_ / key).value_or("") : ""; }
+std::string FolderCloud::GetString(const std::string& key) const {
+    return HasKey(key) ? Files::Read(folder_ / key).value_or("") : "";
+}
 
 void FolderCloud::SetString(const std::string& key, const std::string& value) {
     if (Reach())

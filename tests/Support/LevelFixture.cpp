@@ -46,7 +46,8 @@ Ref<ObjectForMatch> LevelTest::TapKinds(const std::vector<std::string>& kinds, d
     Ref<ObjectForMatch> tapped;
     for (const std::string& kind : kinds) {
         const auto field = LevelView::Field();
-        const auto target = std::ranges::find(field, kind, [](const auto& each) { return each.item->myData.CategoryID; });
+        const auto target =
+            std::ranges::find(field, kind, [](const auto& each) { return each.item->myData.CategoryID; });
         if (target == field.end())
             throw std::runtime_error("No tap can reach a " + kind);
         tapped = target->item;

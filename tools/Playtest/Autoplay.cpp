@@ -61,7 +61,8 @@ std::optional<Vec2> ChooseTap() {
         const int missing = 3 - kind.inBar;
         const int seen = int(kind.reachable.size());
         const bool finishes = seen >= missing && room >= missing;
-        return std::tuple(seen > 0, finishes, finishes ? kind.inBar : kind.inBar + seen, goals.contains(entry.first), seen);
+        return std::tuple(seen > 0, finishes, finishes ? kind.inBar : kind.inBar + seen, goals.contains(entry.first),
+                          seen);
     };
     const auto best = std::ranges::max_element(kinds, {}, merit);
     if (best == kinds.end() || best->second.reachable.empty() || (!std::get<1>(merit(*best)) && room < 3))

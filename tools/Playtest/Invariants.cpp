@@ -13,7 +13,8 @@ namespace {
 
 void Require(bool holds, const std::string& complaint) {
     if (!holds)
-        throw std::runtime_error(fmt::format("{} (in {}, {:.2f} s after launch)", complaint, Scenes::Current(), Clock::RealNow()));
+        throw std::runtime_error(
+            fmt::format("{} (in {}, {:.2f} s after launch)", complaint, Scenes::Current(), Clock::RealNow()));
 }
 
 } // namespace
@@ -65,6 +66,8 @@ void Invariants::CheckField() {
     const Vec3 min = Vec3(face(walls.leftCollider).Max().x, 0, face(walls.backCollider).Max().z) - kGive;
     const Vec3 max = Vec3(face(walls.rightCollider).Min().x, 30, face(walls.frontCollider).Min().z) + kGive;
     for (const auto& item : FindAll<ObjectForMatch>())
-        if (const Vec3 at = item->myParent->Position(); item->object().layer == Layer::Field && item->IsFree() && at != glm::clamp(at, min, max))
-            Require(false, fmt::format("{} has left the field at ({}, {}, {})", item->myParent->name, at.x, at.y, at.z));
+        if (const Vec3 at = item->myParent->Position();
+            item->object().layer == Layer::Field && item->IsFree() && at != glm::clamp(at, min, max))
+            Require(false,
+                    fmt::format("{} has left the field at ({}, {}, {})", item->myParent->name, at.x, at.y, at.z));
 }

@@ -1,7 +1,6 @@
 // The running level as a player sees it.
 #pragma once
 
-
 #include "Game/Gameplay/ObjectForMatch.h"
 
 #include <nlohmann/json_fwd.hpp>

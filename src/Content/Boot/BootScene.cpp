@@ -43,7 +43,8 @@ void AddSound() {
     auto& source = NewObject("BackgroundMusic").Add<AudioSource>();
     source.loop = true;
     source.volume = 0;
-    source.object().Add<BackgroundMusic>().sceneMusicClips = {LoadAudioClip("Music/Home"), LoadAudioClip("Music/Menu"), LoadAudioClip("Music/Game")};
+    source.object().Add<BackgroundMusic>().sceneMusicClips = {LoadAudioClip("Music/Home"), LoadAudioClip("Music/Menu"),
+                                                              LoadAudioClip("Music/Game")};
 }
 
 void AddLevelData() {

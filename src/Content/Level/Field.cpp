@@ -29,7 +29,8 @@ std::shared_ptr<Mesh> GroundMesh() {
             const Vec2 at = Vec2(column, row) / float(kCells) - 0.5f;
             const Color c = Lerp(Rgb(0x3E66DA), Rgb(0x203590), glm::smoothstep(0.1f, 0.62f, glm::length(at)));
             mesh->vertices.push_back({Vec3(at.x, 0, at.y) * kGroundSide, kUp, kUp, Vec4(c.r, c.g, c.b, 1) * 255.f});
-            if (const std::uint32_t i = row * (kCells + 1) + column, above = i + kCells + 1; row < kCells && column < kCells)
+            if (const std::uint32_t i = row * (kCells + 1) + column, above = i + kCells + 1;
+                row < kCells && column < kCells)
                 mesh->indices.insert(mesh->indices.end(), {i, above, above + 1, i, above + 1, i + 1});
         }
     return mesh;
@@ -49,7 +50,8 @@ Object& AddWall(const std::string& name, Vec3 inward, float inset) {
     Object& wall = NewObject(name);
     wall.layer = Layer::Walls;
     const Vec3 size = glm::mix(Vec3(40), Vec3(kWallThickness), glm::abs(inward));
-    wall.Add<Collider>(Collider::Cuboid{size, inward * (inset - kWallThickness / 2)}).collidesWith = ~MaskOf(Layer::Default);
+    wall.Add<Collider>(Collider::Cuboid{size, inward * (inset - kWallThickness / 2)}).collidesWith =
+        ~MaskOf(Layer::Default);
     return wall;
 }
 

@@ -44,10 +44,16 @@ void BuildGoalCard(Object& root) {
     card.spawnPoint = root.Child("SpawnPoint", Box::At(0, 32, 0, 0));
     card.velloroIcon = AddImage(*card.spawnPoint, Box::Sized(96, 96), "Level/Emblem").object();
     card.objectCount = AddText(root, Box::At(0, -56, 150, 66), "", Light(60));
-    card.starParticle = card.spawnPoint->Add<Particles>(Particles::Settings{
-        .sprite = Sprites::Load("Effects/Star"), .colors = {Rgb(0xFFDF4F), Rgb(0xFFA41B)}, .burst = 9,
-        .lifetime = {0.35f, 0.55f}, .speed = {420, 700}, .drag = 4, .size = {26, 44}, .endScale = 0.4f,
-        .spin = {-300, 300}, .playOnEnable = false});
+    card.starParticle = card.spawnPoint->Add<Particles>(Particles::Settings{.sprite = Sprites::Load("Effects/Star"),
+                                                                            .colors = {Rgb(0xFFDF4F), Rgb(0xFFA41B)},
+                                                                            .burst = 9,
+                                                                            .lifetime = {0.35f, 0.55f},
+                                                                            .speed = {420, 700},
+                                                                            .drag = 4,
+                                                                            .size = {26, 44},
+                                                                            .endScale = 0.4f,
+                                                                            .spin = {-300, 300},
+                                                                            .playOnEnable = false});
 }
 
 void AddClock(PlayScene& scene) {
@@ -65,7 +71,8 @@ void AddClock(PlayScene& scene) {
     counter.lowTimeRedImage = warning;
     counter.timeText = time.object();
     clock.Add<TimeCounterDisplayAddon>()._timeText = time;
-    clock.Add<TimeCounterProgressbarAddon>()._progressbarImage = AddImage(clock, gauge, Well(ShadesOf(Tone::Green).top));
+    clock.Add<TimeCounterProgressbarAddon>()._progressbarImage =
+        AddImage(clock, gauge, Well(ShadesOf(Tone::Green).top));
 
     auto& manager = clock.Add<TimeManager>();
     manager._timeCounter = counter;
@@ -76,7 +83,9 @@ void AddClock(PlayScene& scene) {
 }
 
 Slot& AddSlot(SlotManager& bar, Object& tray, int index) {
-    Object& visual = AddImage(tray, Box::At(float(index - 3) * kSlotPitch, kLip / 2, 132, 140), Well(kWhite, 28), Rgb(0x1F54C4)).object();
+    Object& visual =
+        AddImage(tray, Box::At(float(index - 3) * kSlotPitch, kLip / 2, 132, 140), Well(kWhite, 28), Rgb(0x1F54C4))
+            .object();
     AddImage(visual, Box::At(0, -46, 104, 30), Well(kNavy.WithAlpha(0.45f)));
 
     auto& slot = bar.object().Child("Slot").Add<Slot>();
@@ -84,7 +93,10 @@ Slot& AddSlot(SlotManager& bar, Object& tray, int index) {
     slot.m_slotVisual = visual;
     slot.m_slotAudio = LoadAudioClip(fmt::format("Effects/Note{}", index + 1));
     // The anchor floats above the canvas, which would show it a little high.
-    slot.placementPosition = slot.object().Child("Placement").SetLocalPosition({0, 0, -0.65f * kCameraLean}).SetLocalRotation(ItemDisplayRotation());
+    slot.placementPosition = slot.object()
+                                 .Child("Placement")
+                                 .SetLocalPosition({0, 0, -0.65f * kCameraLean})
+                                 .SetLocalRotation(ItemDisplayRotation());
     slot.object().Add<Collider>(Collider::Cuboid{{0.05f, 1, 0.05f}}, true).collidesWith = MaskOf(Layer::Default);
     return slot;
 }
@@ -102,8 +114,11 @@ void AddBar(PlayScene& scene) {
 
 void AddHud(PlayScene& scene, GameSceneHandler& router) {
     AddClock(scene);
-    AddCounter(*scene.hud, Box::At(Anchor::TopLeft, 176, kTopRowY, 284, 76), nullptr, "").object().Add<LevelNoDisplayer>();
-    AddIconButton(*scene.hud, Box::At(Anchor::TopRight, -92, kTopRowY - 4, 112, 122), Tone::Blue, Sprites::Load("Icons/Pause"), BIND(router, OpenLeavePopup));
+    AddCounter(*scene.hud, Box::At(Anchor::TopLeft, 176, kTopRowY, 284, 76), nullptr, "")
+        .object()
+        .Add<LevelNoDisplayer>();
+    AddIconButton(*scene.hud, Box::At(Anchor::TopRight, -92, kTopRowY - 4, 112, 122), Tone::Blue,
+                  Sprites::Load("Icons/Pause"), BIND(router, OpenLeavePopup));
 
     scene.goalRow = AddRow(*scene.hud, Box::Across(Anchor::Top, -262, 206), 22).object();
     scene.gameManager->_questArea = scene.goalRow;

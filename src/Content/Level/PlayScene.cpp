@@ -23,11 +23,24 @@ void BuildMergeBurst(Object& root) {
         settings.sprite = Sprites::Load(picture);
         root.Child(picture).Add<Particles>(std::move(settings));
     };
-    emit("Effects/Glow", {.colors = {Rgb(0xFFF3B0)}, .burst = 1, .lifetime = {0.3f, 0.3f}, .size = {1.6f, 1.6f}, .endScale = 1.6f, .fadeFrom = 0.1f, .additive = true});
-    emit("Effects/Ring", {.burst = 1, .lifetime = {0.32f, 0.32f}, .size = {0.6f, 0.6f}, .endScale = 3.6f, .fadeFrom = 0.3f});
+    emit("Effects/Glow", {.colors = {Rgb(0xFFF3B0)},
+                          .burst = 1,
+                          .lifetime = {0.3f, 0.3f},
+                          .size = {1.6f, 1.6f},
+                          .endScale = 1.6f,
+                          .fadeFrom = 0.1f,
+                          .additive = true});
+    emit("Effects/Ring",
+         {.burst = 1, .lifetime = {0.32f, 0.32f}, .size = {0.6f, 0.6f}, .endScale = 3.6f, .fadeFrom = 0.3f});
     emit("Effects/Star", {.colors = {Rgb(0xFFDF4F), Rgb(0xFFA41B), Rgb(0xFF7A9B), Rgb(0x8BE8FF), kWhite},
-                          .burst = 16, .lifetime = {0.45f, 0.8f}, .speed = {3, 7}, .gravity = {0, -5}, .drag = 4.5f,
-                          .size = {0.18f, 0.38f}, .endScale = 0.4f, .spin = {-360, 360}});
+                          .burst = 16,
+                          .lifetime = {0.45f, 0.8f},
+                          .speed = {3, 7},
+                          .gravity = {0, -5},
+                          .drag = 4.5f,
+                          .size = {0.18f, 0.38f},
+                          .endScale = 0.4f,
+                          .spin = {-360, 360}});
 }
 
 } // namespace
@@ -67,5 +80,5 @@ PlayScene BuildPlayScene() {
 void RegisterLevel() {
     Scenes::Register("GameScene", BuildPlayScene);
     RegisterItems();
-//    RegisterLevelPopups();
+    //    RegisterLevelPopups();
 }

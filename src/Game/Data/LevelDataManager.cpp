@@ -101,7 +101,8 @@ void LevelDataManager::SetSendingData(bool isEventActive, const std::string& tas
 }
 
 void LevelDataManager::RefreshSendedData() {
-    // WIRE: EventManager: with an instance that has a targetObjectItem, SetSendingData(its isEventActive, the sprite's name, {})
+    // WIRE: EventManager: with an instance that has a targetObjectItem, SetSendingData(its isEventActive, the sprite's
+    // name, {})
 }
 
 void LevelDataManager::SetCurrentLevel() {

@@ -35,5 +35,6 @@ std::vector<std::string> PrefabLoader::GetAllFlagNames() {
 }
 
 void PrefabLoader::EventTargetObjectsResourceTest(int /*whichEventTargetList*/) {
-    // WIRE: EventManager::eventChangeLevelList: LoadPrefabByNameViaEvent(name) for each sprite of that table's targetObjectsList
+    // WIRE: EventManager::eventChangeLevelList: LoadPrefabByNameViaEvent(name) for each sprite of that table's
+    // targetObjectsList
 }

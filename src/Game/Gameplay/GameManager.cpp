@@ -151,7 +151,9 @@ GameManager::Objects& GameManager::List(SearchListType listType) {
     throw std::invalid_argument("listType");
 }
 
-void GameManager::AddObjectInList(ObjectForMatch& objectFM, SearchListType listType) { List(listType).emplace_back(objectFM); }
+void GameManager::AddObjectInList(ObjectForMatch& objectFM, SearchListType listType) {
+    List(listType).emplace_back(objectFM);
+}
 
 void GameManager::OnItemDestroyedGameObject(ObjectForMatch& deletedItem) {
     std::erase(questSpawnedObjects, Ref(deletedItem));

@@ -10,7 +10,8 @@ void QuestContainerUI::OnEnable() {
     Listen(ObjectForMatch::OnItemCollected, &QuestContainerUI::DecreaseQuestCount);
     Listen(ObjectForMatch::OnItemThrowedPool, &QuestContainerUI::IncreaseQuestCount);
     // WIRE: SnowballBoosterEffect::OnItemRespawned -> IncreaseQuestCount
-    scaleTween = ScaleTo(object(), object().LocalScale() * 0.8f, 0.1f).With(Ease::Linear).Loops(2, Loop::Yoyo).Reusable();
+    scaleTween =
+        ScaleTo(object(), object().LocalScale() * 0.8f, 0.1f).With(Ease::Linear).Loops(2, Loop::Yoyo).Reusable();
 }
 
 void QuestContainerUI::UpdateUI(const ItemLevelData& objectData, int count) {
@@ -36,7 +37,9 @@ Task<> QuestContainerUI::PlaceCopy() {
     isSpawned = true;
 }
 
-Vec3 QuestContainerUI::CopyPosition() const { return GetUIPosition::GetPosition(*spawnPoint, *Canvas::Of(object()), 4); }
+Vec3 QuestContainerUI::CopyPosition() const {
+    return GetUIPosition::GetPosition(*spawnPoint, *Canvas::Of(object()), 4);
+}
 
 void QuestContainerUI::OnLateUpdate() {
     if (isSpawned && spawnedObject)

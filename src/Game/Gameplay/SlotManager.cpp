@@ -63,7 +63,9 @@ Task<> SlotManager::DelaySlotCheck() {
 
 Task<> SlotManager::DelaySlotCheckSafe() {
     co_await WaitRealTime(kCheckDelay);
-    co_await Until([this] { return std::ranges::all_of(placedObjects, [](const auto& item) { return item->GetMySlotStatus(); }); });
+    co_await Until([this] {
+        return std::ranges::all_of(placedObjects, [](const auto& item) { return item->GetMySlotStatus(); });
+    });
     CheckSlotStatus();
 }
 

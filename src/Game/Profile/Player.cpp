@@ -21,7 +21,9 @@ bool AddWithinRange(int& field, int amount) {
     return true;
 }
 
-std::string FirstNotEmpty(const std::string& wanted, const std::string& fallback) { return wanted.empty() ? fallback : wanted; }
+std::string FirstNotEmpty(const std::string& wanted, const std::string& fallback) {
+    return wanted.empty() ? fallback : wanted;
+}
 
 } // namespace
 

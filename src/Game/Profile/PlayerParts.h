@@ -21,7 +21,9 @@ struct LevelSchedule {
     int stepIncreaseAmount;
     int toAdd;
 
-    void Fields(auto&& visit) { FIELD(currentReqLevel), FIELD(requiredStepToIncrease), FIELD(stepIncreaseAmount), FIELD(toAdd); }
+    void Fields(auto&& visit) {
+        FIELD(currentReqLevel), FIELD(requiredStepToIncrease), FIELD(stepIncreaseAmount), FIELD(toAdd);
+    }
     void Step(int stepsAfterGrowing);
 };
 

@@ -3,7 +3,8 @@
 #include <array>
 
 int& PlayerTokens::Counter(TokensType kind) {
-    const std::array counters{&superLightningToken, &extraTimeToken, &laserToken, &magnetToken, &undoToken, &shuffleToken, &freezeTimeToken, &burrowToken};
+    const std::array counters{&superLightningToken, &extraTimeToken, &laserToken,      &magnetToken,
+                              &undoToken,           &shuffleToken,   &freezeTimeToken, &burrowToken};
     return *counters.at(std::size_t(kind) - 1);
 }
 

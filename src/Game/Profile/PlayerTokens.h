@@ -14,7 +14,10 @@ struct PlayerTokens {
     int freezeTimeToken = 0;
     int burrowToken = 0;
 
-    void Fields(auto&& visit) { FIELD(superLightningToken), FIELD(extraTimeToken), FIELD(laserToken), FIELD(magnetToken), FIELD(undoToken), FIELD(shuffleToken), FIELD(freezeTimeToken), FIELD(burrowToken); }
+    void Fields(auto&& visit) {
+        FIELD(superLightningToken), FIELD(extraTimeToken), FIELD(laserToken), FIELD(magnetToken), FIELD(undoToken),
+            FIELD(shuffleToken), FIELD(freezeTimeToken), FIELD(burrowToken);
+    }
 
     /// Throws for `None`.
     int& Counter(TokensType kind);

@@ -30,7 +30,9 @@ void FirebaseManager::LevelFailFirebaseCall(int failedLevelIndex) {
     Client().Send("LevelFail", "failed_level", failedLevelIndex);
 }
 
-void FirebaseManager::BuyProductFirebaseCall(const std::string& productId) { Client().Send("ProductBought", "product", productId); }
+void FirebaseManager::BuyProductFirebaseCall(const std::string& productId) {
+    Client().Send("ProductBought", "product", productId);
+}
 
 void FirebaseManager::ScreenNameFirebaseCall(const std::string& screenName) {
     Client().Send(Analytics::kScreenView, Analytics::kScreenName, screenName);

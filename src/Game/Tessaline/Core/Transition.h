@@ -10,7 +10,9 @@ class Transition : public Component {
 public:
     /// Ignored while another fade runs.
     static void LoadLevel(const std::string& level, float duration, Color fadeColor);
-    void StartFade(const std::string& level, float duration, Color fadeColor) { StartRoutine(Fade(level, duration, fadeColor)); }
+    void StartFade(const std::string& level, float duration, Color fadeColor) {
+        StartRoutine(Fade(level, duration, fadeColor));
+    }
 
 private:
     Task<> Fade(std::string level, float duration, Color fadeColor);

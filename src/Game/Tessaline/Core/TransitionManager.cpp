@@ -6,7 +6,8 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 
-void TransitionManager::TransitionTo(const std::string& sceneName, const TransitionSettings& settings, float startDelay) {
+void TransitionManager::TransitionTo(const std::string& sceneName, const TransitionSettings& settings,
+                                     float startDelay) {
     if (std::exchange(running_, true))
         return Log::Warning("The transition to {} was refused: another is running", sceneName);
     if (CloudStore& cloud = Services::Get<CloudStore>(); !std::exchange(firstTransition_, false) && cloud.IsAvailable())

@@ -11,7 +11,9 @@ public:
     void SpendCoins(int amount);
     void BuyCoins(int amount);
 
-    void Subscribe(Lifetime owner, std::function<void(int)> callback) { onCoinsUpdated.Subscribe(owner, std::move(callback)); }
+    void Subscribe(Lifetime owner, std::function<void(int)> callback) {
+        onCoinsUpdated.Subscribe(owner, std::move(callback));
+    }
     void Unsubscribe(Lifetime owner) { onCoinsUpdated.Unsubscribe(owner); }
 
 private:

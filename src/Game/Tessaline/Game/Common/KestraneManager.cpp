@@ -33,8 +33,11 @@ void KestraneManager::OnCreate() {
     } catch (const std::exception& error) {
         return Application::Get().FailStartUp(fmt::format("Cannot load {}: {}", kConfigurationFile, error.what()));
     }
-    for (const auto& [key, seed] : {std::pair{"num_lives", gameConfig.maxLives}, {"num_coins", gameConfig.initialCoins},
-                                    {"sound_enabled", 1}, {"music_enabled", 1}, {"notifications_enabled", 1}})
+    for (const auto& [key, seed] : {std::pair{"num_lives", gameConfig.maxLives},
+                                    {"num_coins", gameConfig.initialCoins},
+                                    {"sound_enabled", 1},
+                                    {"music_enabled", 1},
+                                    {"notifications_enabled", 1}})
         if (!StoredSettings::Has(key))
             StoredSettings::SetInt(key, seed);
 }
