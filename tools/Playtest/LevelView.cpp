@@ -6,6 +6,7 @@
 #include "Engine/Ui/PointerRouter.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Layers.h"
+#include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosters.h"
 #include "Game/Gameplay/SelectionDetection.h"
 #include "Game/Gameplay/SlotManager.h"
 #include "Game/Gameplay/TimeManager.h"
@@ -44,6 +45,14 @@ std::vector<LevelView::Target> LevelView::Field() {
     return targets;
 }
 
+std::vector<LevelView::CreatureTarget> LevelView::Creatures() {
+    std::vector<CreatureTarget> targets;
+    for (const auto& creature : FindAll<GroundBoosters>())
+        if (const auto point = creature->isUsed ? std::nullopt : PointThatReaches(creature->object()))
+            targets.push_back({creature, *point});
+    return targets;
+}
+
 Json LevelView::Describe() {
     if (!IsInLevel())
         return nullptr;
@@ -54,7 +63,8 @@ Json LevelView::Describe() {
     for (const auto& [item, point] : Field())
         field.push_back(Spot(item->myData.IsEventObject ? item->myParent->name : item->myData.CategoryID, point));
     Json creatures = Json::array();
-    // WIRE: GroundBoosters: Spot(TypeName(typeid(creature)), point) for each that PointThatReaches finds
+    for (const auto& [creature, point] : Creatures())
+        creatures.push_back(Spot(creature->object().Root().name, point));
 
     const TimeManager& clock = *TimeManager::Instance();
     return {{"goals", GameManager::Instance()->questDictionary},

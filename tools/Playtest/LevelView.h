@@ -5,11 +5,18 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+class GroundBoosters;
+
 namespace LevelView {
 
 struct Target {
     Ref<ObjectForMatch> item;
     Vec2 point; ///< A tap there reaches it.
+};
+
+struct CreatureTarget {
+    Ref<GroundBoosters> creature;
+    Vec2 point;
 };
 
 bool IsInLevel();
@@ -18,6 +25,8 @@ bool TakesInput();
 std::optional<Vec2> PointThatReaches(const Object& object);
 /// The field's objects that a tap can reach and that no booster has claimed.
 std::vector<Target> Field();
+/// The creatures that wait for a tap and that one can reach.
+std::vector<CreatureTarget> Creatures();
 /// For the playtest's `state`.
 nlohmann::ordered_json Describe();
 

@@ -26,12 +26,16 @@ constexpr std::array<Mood, 6> kMoods{{
     {90, 0.3f, 0.5f},
 }};
 
+constexpr float kCreatureShare = 0.1f;
+
 class Monkey {
 public:
     explicit Monkey(Playtest& game) : game_(game) {}
 
     void Act(const Mood& mood) {
-        if (const auto clever = Random::Chance(mood.cleverShare) ? ChooseTap() : std::nullopt)
+        if (const auto creature = Random::Chance(kCreatureShare) ? AnyCreature() : std::nullopt)
+            Tap(*creature);
+        else if (const auto clever = Random::Chance(mood.cleverShare) ? ChooseTap() : std::nullopt)
             Tap(*clever);
         else if (Random::Chance(LevelView::TakesInput() ? mood.buttonShare : 0.5f))
             PressAnyButton();
@@ -44,6 +48,11 @@ public:
 
 private:
     static Vec2 AnyPoint() { return Vec2(Screen::Get().size) * Vec2{Random::Float(0, 1), Random::Float(0, 1)}; }
+
+    static std::optional<Vec2> AnyCreature() {
+        const auto creatures = LevelView::Creatures();
+        return creatures.empty() ? std::nullopt : std::optional(Random::Pick(creatures).point);
+    }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {

@@ -1,5 +1,6 @@
 #include "Content/Level/PlayScene.h"
 
+#include "Content/Creatures/Creatures.h"
 #include "Content/Level/Field.h"
 #include "Content/Level/Hud.h"
 #include "Content/Level/Items.h"
@@ -71,7 +72,7 @@ PlayScene BuildPlayScene() {
 
     // WIRE: AddBoosters(scene);
 
-    // WIRE: AddCreatures(scene);
+    AddCreatures(scene);
 
     scene.canvas->Child("LiftedObjects").Add<OverlayLayer>();
     return scene;

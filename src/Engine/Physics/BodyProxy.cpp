@@ -94,7 +94,7 @@ bool BodyProxy::Sync() {
         body_.activate();
     if (body_.isInWorld())
         world_.updateSingleAabb(&body_);
-    return !isNew && !collider_->isTrigger;
+    return !isNew && !collider_->isTrigger && (reconfigured || setUp.collidesWith != 0);
 }
 
 void BodyProxy::Configure(const SetUp& setUp) {

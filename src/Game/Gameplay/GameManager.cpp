@@ -195,6 +195,13 @@ GameManager::Objects GameManager::GetRandomCategoryObjects(SearchListType search
     return {};
 }
 
+GameManager::Objects GameManager::ClaimObjects(SearchListType searchType, int count) {
+    Objects claimed = GetRandomCategoryObjects(searchType, count);
+    for (const auto& item : claimed)
+        item->MarkObject(true);
+    return claimed;
+}
+
 void GameManager::CheckQuest(ObjectForMatch& collectedObject) {
     const auto goal = questDictionary.find(collectedObject.myData.CategoryID);
     if (goal == questDictionary.end() || --goal->second != 0)

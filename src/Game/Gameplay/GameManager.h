@@ -55,6 +55,8 @@ public:
 
     /// Up to `count` free objects of the first kind in that list that has any. Nothing in it is random.
     Objects GetRandomCategoryObjects(SearchListType searchType, int count);
+    /// The same objects, marked as claimed.
+    Objects ClaimObjects(SearchListType searchType, int count);
     static Objects GetGroundItem(const std::string& categoryID, int count, const Objects& selectedList);
 
 private:

@@ -97,6 +97,19 @@ void ObjectForMatch::OnClick() {
         ThrowBack();
 }
 
+void ObjectForMatch::HandToBar() {
+    MarkObject(false);
+    OnClick();
+    LetGo();
+}
+
+void ObjectForMatch::LetGo() {
+    if (IsInBar())
+        return;
+    OnDeSelect();
+    RigidBodyKinematic(false);
+}
+
 void ObjectForMatch::EnterBar() {
     KillTweens(*myParent);
     _isPlaced = false;

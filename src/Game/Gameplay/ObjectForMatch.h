@@ -65,6 +65,10 @@ public:
     void OnSelected(bool status);
 
     void MarkObject(bool status) { myData.OnMarkedFromBooster = status; }
+    /// Lifts the claim and taps it for the player; if the bar does not take it, it is let go.
+    void HandToBar();
+    /// Takes its highlight away and returns it to physics, unless it is in the bar.
+    void LetGo();
     void CollectMe() { OnItemCollected.Raise(*this); }
     void KillMe();
     /// Throws it back onto the field. Taking it off the bar's list is left to the caller.

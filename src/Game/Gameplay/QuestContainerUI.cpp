@@ -4,12 +4,13 @@
 #include "Game/Gameplay/GetUIPosition.h"
 #include "Game/Gameplay/Layers.h"
 #include "Game/Gameplay/ObjectForMatch.h"
+#include "Game/Gameplay/Powerup/GroundBoosters/SnowballBoosterEffect.h"
 #include "Game/Tessaline/Core/SoundManager.h"
 
 void QuestContainerUI::OnEnable() {
     Listen(ObjectForMatch::OnItemCollected, &QuestContainerUI::DecreaseQuestCount);
     Listen(ObjectForMatch::OnItemThrowedPool, &QuestContainerUI::IncreaseQuestCount);
-    // WIRE: SnowballBoosterEffect::OnItemRespawned -> IncreaseQuestCount
+    Listen(SnowballBoosterEffect::OnItemRespawned, &QuestContainerUI::IncreaseQuestCount);
     scaleTween =
         ScaleTo(object(), object().LocalScale() * 0.8f, 0.1f).With(Ease::Linear).Loops(2, Loop::Yoyo).Reusable();
 }

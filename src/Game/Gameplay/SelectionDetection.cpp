@@ -2,12 +2,18 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
+#include "Game/Gameplay/Layers.h"
 #include "Game/Gameplay/ObjectForMatch.h"
+#include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosters.h"
 
 void SelectionDetection::OnEnable() { Listen(OnSelectionModeChange, &SelectionDetection::ChangeSelectionMode); }
 
 Ref<Object> SelectionDetection::ObjectAt(Vec2 point) const {
-    const auto hit = Physics::Raycast(Camera::Main()->ScreenRay(point), rayLenght, clickMask);
+    const Ray ray = Camera::Main()->ScreenRay(point);
+    // Creatures are drawn over the pile, so they are also touched first.
+    auto hit = Physics::Raycast(ray, rayLenght, clickMask & MaskOf(Layer::Creatures));
+    if (!hit)
+        hit = Physics::Raycast(ray, rayLenght, clickMask);
     return hit ? Ref(hit->collider->object()) : nullptr;
 }
 
@@ -36,7 +42,7 @@ void SelectionDetection::Hover() {
 
 void SelectionDetection::OnFixedUpdate() {
     const auto press = Input::PressInThisStep();
-    if (const Ref<Object> hit = active_ && press ? ObjectAt(*press) : nullptr) {
-        // WIRE: GroundBoosters::UseGroundBooster on hit->Get<GroundBoosters>()
-    }
+    if (const Ref<Object> hit = active_ && press ? ObjectAt(*press) : nullptr)
+        if (const auto creature = hit->Get<GroundBoosters>())
+            creature->UseGroundBooster();
 }

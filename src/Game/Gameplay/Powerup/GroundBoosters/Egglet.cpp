@@ -1,0 +1,52 @@
+#include "Game/Gameplay/Powerup/GroundBoosters/Egglet.h"
+
+#include "Engine/Scene/World.h"
+#include "Engine/Tween/Motions.h"
+#include "Game/Gameplay/GameManager.h"
+#include "Game/Gameplay/GameSceneHandler.h"
+#include "Game/Utility/Haptics.h"
+
+namespace {
+
+constexpr int kAppetite = 3;
+constexpr float kGulpTime = 0.2f;
+
+} // namespace
+
+void Egglet::OnCreate() {
+    _animator = object().GetAbove<Animator>();
+    CallAfter(0.5f, [this] { StartTask(DoMoveDestinations()); });
+}
+
+Task<> Egglet::DoMoveDestinations() {
+    destinations = GameManager::Instance()->ClaimObjects(SearchListType::Quest, kAppetite);
+    for (; index < destinations.size(); ++index) {
+        _animator->SetFlag("Move", false);
+        co_await MoveTowardsTarget(object());
+        // The last of a full meal is eaten while it dies.
+        if (index == kAppetite - 1)
+            break;
+        co_await Wait(kStay);
+    }
+    co_await Die();
+}
+
+void Egglet::EatEvent() {
+    _animator->SetFlag("Move", false);
+    const auto meal = Destination();
+    if (!meal)
+        return;
+    meal->OutLineOnOff(false, meal->colorYellow);
+    MoveTo(meal->myParent, object().Position(), kGulpTime);
+    ScaleTo(meal->object(), 0.f, kGulpTime);
+    Log::Info("Titredi EatEgglet");
+    Haptics::Play(Haptic::Failure);
+}
+
+Task<> Egglet::Die() {
+    _animator->SetFlag("Move", false);
+    _animator->SetTrigger("Idle");
+    co_await Wait(1);
+    FindFirst<GameSceneHandler>()->OpenFailPopUp();
+    MoveTo(object(), Axis::Y, -6, 0.5f).OnComplete(*this, [this] { object().Destroy(); });
+}

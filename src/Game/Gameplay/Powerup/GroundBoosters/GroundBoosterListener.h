@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Game/Data/LevelData.h"
+#include "Game/Data/Scriptables/BoosterItemScriptable.h"
+
+class GameManager;
+class GroundBoosters;
+
+/// One kind of creature. Its definition identifies it.
+struct GroundBoosterData {
+    BoosterDefinition boosterData;
+    Template boosterPrefab;
+};
+
+/// Releases the level's creatures one by one, on a count of its own that the level's clock does not hold back.
+class GroundBoosterListener : public Component {
+public:
+    std::vector<GroundBoosterData> boosterDatas;
+    Ref<GameManager> _gameManager;
+    /// One entry for each creature that is still to appear.
+    std::vector<GroundBoosterData> availableGroundBoosters;
+
+    void SpawnRandomObject(int objectCount);
+
+private:
+    void OnEnable() override;
+    /// The schedule takes no notice of taps.
+    void CheckGroundBooster(GroundBoosters& /*obj*/) {}
+    void InitializeGroundBoosters();
+    void FindAvailableBoosters();
+    Task<> SpawnObjects();
+
+    LevelRecord currentLevel;
+    float timePassed = 0;
+};

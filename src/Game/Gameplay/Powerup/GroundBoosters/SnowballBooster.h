@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosters.h"
+
+/// Explodes; `SnowballBoosterEffect` does the rest.
+class SnowballBooster : public GroundBoosters {
+public:
+    static inline Event<Object&> OnSnowballExplode;
+
+    SnowballBooster();
+
+    Template particle;
+
+    void UseGroundBooster() override;
+
+private:
+    void Explode();
+    void DoKillJob() { object().Root().Destroy(); }
+};
