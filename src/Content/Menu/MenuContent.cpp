@@ -1,0 +1,42 @@
+#include "Content/Menu/MenuContent.h"
+
+#include "Content/Menu/MenuHud.h"
+#include "Content/Menu/MenuSequences.h"
+#include "Content/Menu/RoadTrip.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Ui/Canvas.h"
+#include "Game/Menu/MenuInitializer.h"
+#include "Game/Menu/MenuManager.h"
+
+namespace {
+
+void BuildMenuScene() {
+    NewMenuManager(false);
+    MenuParts parts;
+    parts.scene = NewObject("MenuScene").Add<MenuScene>();
+    parts.canvas = parts.scene->canvas = NewCanvas("Canvas");
+
+    const RoadTrip trip = BuildRoadTrip();
+    UIFaderController& faders = BuildMenuHud(parts, *trip.road);
+
+    // The features add their widgets here, one line each.
+
+    BuildMenuSequences(parts, trip, faders);
+    NewObject("MenuInitializer").Add<MenuInitializer>();
+}
+
+} // namespace
+
+MenuManager& NewMenuManager(bool isTutorial) {
+    auto& manager = NewObject("MenuManager").Add<MenuManager>();
+    manager.dontDestroyOnLoad = true;
+    manager.isTutorial = isTutorial;
+    //TRANSITION
+    return manager;
+}
+
+void RegisterMenu() {
+    Scenes::Register("MenuScene", BuildMenuScene);
+    // The name by which `MenuPlayButton` knows the lives shop.
+    Templates::Register("Popups/BuyLivesPopup", [](Object& root) { Templates::Find("Popups/UIBuyLifePopup")(root); });
+}

@@ -1,0 +1,56 @@
+#include "Game/Tessaline/Game/Scenes/MenuScene.h"
+
+#include "Game/Info/UIInfo.h"
+#include "Game/Menu/MenuManager.h"
+#include "Game/Menu/SequenceManager.h"
+#include "Game/Menu/UI/UIFaderController.h"
+#include "Game/Profile/Player.h"
+
+PlayerSettings& MenuScene::playerSettings() { return Player::ins().Settings; }
+
+PlayerProperties& MenuScene::playerProperties() { return Player::ins().playerProperties; }
+
+void MenuScene::OnPlayButtonPressed() {
+    Log::Info("{}: OnPointerClick() called with button--- Intercatable: ", object().name);
+    if (!EndlessLife::Instance()->_isEventActive && playerProperties().live < 1)
+        return OpenPopup("Popups/UIBuyLifePopup", nullptr, true, false);
+
+    // WIRE: UIThorMenuItem::FadeOut, then UINewyorkMenuItem::FadeOut
+    OnDutyFadeOut();
+    OnChestFadeOut();
+    SequenceManager::Instance()->StartSpecificSequence("FadeOutAll");
+    StartRoutine(OpenStartPopup());
+}
+
+Task<> MenuScene::OpenStartPopup() {
+    co_await Wait(0.05f);
+    OpenPopup("Popups/UIStartGamePopup", nullptr, true, false);
+}
+
+void MenuScene::OnEventButtonPressed() {
+    // WIRE: EventManager::isLocked, BoosterUnlockController::boosterUnlocking (open only with a manager and both clear)
+    OpenPopup("Popups/EventPopup", nullptr, false, true);
+}
+
+void MenuScene::CheckTokenLevelForInfo() {
+    const auto setText = [](UIInfo& info) { info.SetInfoText(Localization::Get("BoostersAddedInfo")); };
+    OpenPopup<UIInfo>("Popups/InfoPopup", setText, false, true);
+}
+
+void MenuScene::OnDutyFadeIn() { UIFaderController::Instance()->Fade_DutyFree(true); }
+
+void MenuScene::OnDutyFadeOut() { UIFaderController::Instance()->Fade_DutyFree(false); }
+
+void MenuScene::FadeChests(bool fadeIn) {
+    // WIRE: ChestSystem::chestActive (fade only the chests that have it set)
+    UIFaderController::Instance()->Fade_ChestRed(fadeIn);
+    UIFaderController::Instance()->Fade_ChestPurple(fadeIn);
+}
+
+void MenuScene::EndlessLifeInitialize() { EndlessLife::Instance()->Initialize(); }
+
+void MenuScene::OnStartLevel() { MenuManager::Instance()->OnStartLevel(); }
+
+void MenuScene::LoadLevel() { MenuManager::Instance()->LoadLevel(); }
+
+void MenuScene::SetReturnStatus(bool returnStatus) { MenuManager::Instance()->SetReturnStatus(returnStatus); }
