@@ -2,8 +2,10 @@
 
 #include "Content/Boot/BootScene.h"
 #include "Content/Level/PlayScene.h"
+#include "Content/Menu/MenuContent.h"
 
 void RegisterContent() {
     RegisterBootScene();
     RegisterLevel();
+    RegisterMenu();
 }

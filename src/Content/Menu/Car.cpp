@@ -31,25 +31,29 @@ Object& AddPart(Object& parent, const std::string& name, Vec2 joint, const Box& 
 /// The road manager turns a wheel about its x axis, so that axis faces the viewer and the picture is turned back.
 Object& AddWheel(Object& car, float x) {
     Object& axle = car.Child("Wheel").SetAnchoredPosition({x, kWheelRadius}).SetLocalRotation(Euler(0, 90, 0));
-    AddImage(axle, Box::Sized(2 * kWheelRadius, 2 * kWheelRadius), "Car/Wheel").object().SetLocalRotation(Euler(0, -90, 0));
+    AddImage(axle, Box::Sized(2 * kWheelRadius, 2 * kWheelRadius), "Car/Wheel")
+        .object()
+        .SetLocalRotation(Euler(0, -90, 0));
     return axle;
 }
 
 Particles& AddExhaust(Object& car) {
-    return car.Child("Exhaust").SetAnchoredPosition({-2.05f, 0.45f}).Add<Particles>(Particles::Settings{
-        .sprite = Sprites::Load("Car/Puff"),
-        .burst = 1,
-        .rate = 14,
-        .duration = 0.4f,
-        .lifetime = {0.5f, 0.8f},
-        .speed = {1.5f, 2.6f},
-        .direction = {160, 182},
-        .size = {0.18f, 0.3f},
-        .endScale = 2.4f,
-        .spin = {-90, 90},
-        .fadeFrom = 0.3f,
-        .playOnEnable = false,
-    });
+    return car.Child("Exhaust")
+        .SetAnchoredPosition({-2.05f, 0.45f})
+        .Add<Particles>(Particles::Settings{
+            .sprite = Sprites::Load("Car/Puff"),
+            .burst = 1,
+            .rate = 14,
+            .duration = 0.4f,
+            .lifetime = {0.5f, 0.8f},
+            .speed = {1.5f, 2.6f},
+            .direction = {160, 182},
+            .size = {0.18f, 0.3f},
+            .endScale = 2.4f,
+            .spin = {-90, 90},
+            .fadeFrom = 0.3f,
+            .playOnEnable = false,
+        });
 }
 
 Clip Resting(const Rig& rig) {
@@ -72,7 +76,11 @@ Clip Driving(const Rig& rig) {
 
 Clip Hopping(const Rig& rig) {
     return Clip(0.8f)
-        .Stretch(rig.body, {{0, Vec3(1)}, {0.14f, {1.05f, 0.9f, 1}}, {0.3f, {0.97f, 1.06f, 1}}, {0.55f, {1.03f, 0.94f, 1}}, {0.8f, Vec3(1)}})
+        .Stretch(rig.body, {{0, Vec3(1)},
+                            {0.14f, {1.05f, 0.9f, 1}},
+                            {0.3f, {0.97f, 1.06f, 1}},
+                            {0.55f, {1.03f, 0.94f, 1}},
+                            {0.8f, Vec3(1)}})
         .Move(rig.body, {{0.14f, Vec3(0)}, {0.34f, kUp * 0.24f, Ease::OutQuad}, {0.54f, Vec3(0), Ease::InQuad}})
         .Roll(rig.body, {{0.14f, 0}, {0.34f, 5}, {0.58f, -1.5f}, {0.8f, 0}})
         .Move(rig.suitcase, {{0.25f, Vec3(0)}, {0.48f, kUp * 0.35f, Ease::OutQuad}, {0.8f, Vec3(0), Ease::OutBounce}})
@@ -84,7 +92,11 @@ Clip Loading(const Rig& rig) {
     return Clip(kPropsFallingSeconds)
         .Move(rig.props, fall(0.4f))
         .Move(rig.suitcase, fall(0.55f))
-        .Stretch(rig.body, {{0.4f, Vec3(1)}, {0.47f, {1.02f, 0.96f, 1}}, {0.55f, Vec3(1)}, {0.63f, {1.05f, 0.88f, 1}}, {kPropsFallingSeconds, Vec3(1), Ease::OutBack}});
+        .Stretch(rig.body, {{0.4f, Vec3(1)},
+                            {0.47f, {1.02f, 0.96f, 1}},
+                            {0.55f, Vec3(1)},
+                            {0.63f, {1.05f, 0.88f, 1}},
+                            {kPropsFallingSeconds, Vec3(1), Ease::OutBack}});
 }
 
 Animator& AddStates(Object& car, const Rig& rig) {
@@ -94,8 +106,9 @@ Animator& AddStates(Object& car, const Rig& rig) {
         .State("Idle", Driving(rig))
         .State("Exciting", Hopping(rig))
         .State("FallingProps", Loading(rig))
-        .State("OpeningSuitCase",
-               Clip(kSuitcaseOpeningSeconds).Roll(rig.lid, {{0, 0}, {kSuitcaseOpeningSeconds, kLidOpen, Ease::OutBack}}))
+        .State(
+            "OpeningSuitCase",
+            Clip(kSuitcaseOpeningSeconds).Roll(rig.lid, {{0, 0}, {kSuitcaseOpeningSeconds, kLidOpen, Ease::OutBack}}))
         .State("FillObject", Clip(0.18f)
                                  .Roll(rig.lid, {{0, kLidOpen}, {0.08f, kLidOpen + 8}, {0.18f, kLidOpen}})
                                  .Stretch(rig.suitcase, {{0, Vec3(1)}, {0.08f, {1.08f, 0.92f, 1}}, {0.18f, Vec3(1)}}))

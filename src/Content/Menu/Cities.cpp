@@ -82,7 +82,8 @@ std::vector<Roads> RoadList() {
                       .startCityPrefab = PrefabOf(stops[i]),
                       .endCityPrefab = PrefabOf(stops[(i + 1) % stops.size()])};
         for (const std::string land : stops[i].countryside)
-            road.plainRoadData.plainRoadsPrefabs.emplace_back([land](Object& root) { AddScenery(root, "Countryside/" + land); });
+            road.plainRoadData.plainRoadsPrefabs.emplace_back(
+                [land](Object& root) { AddScenery(root, "Countryside/" + land); });
         list.push_back({std::move(road), stops[i].level});
     }
     return list;

@@ -4,6 +4,7 @@
 #include "Content/Menu/MenuSequences.h"
 #include "Content/Menu/RoadTrip.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Scene/World.h"
 #include "Engine/Ui/Canvas.h"
 #include "Game/Menu/MenuInitializer.h"
 #include "Game/Menu/MenuManager.h"
@@ -31,7 +32,7 @@ MenuManager& NewMenuManager(bool isTutorial) {
     auto& manager = NewObject("MenuManager").Add<MenuManager>();
     manager.dontDestroyOnLoad = true;
     manager.isTutorial = isTutorial;
-    //TRANSITION
+    manager.startDelay = 0.1f;
     return manager;
 }
 

@@ -26,22 +26,23 @@ Box SideSlot(Vec2 corner, int row) {
     return Box::At(corner, corner == Anchor::TopLeft ? 106 : -106, -420 - 215 * float(row), 180, 200);
 }
 
-void AddTopBar(UIFaderController& faders, MenuScene& scene) {
+void AddTopBar(UIFaderController& faders, MenuScene& /*scene*/) {
     Object& bar = NewCanvas("TopBar", faders.topBarDefaultSortingOrder);
     faders.topBarCanvas = bar.Get<SortOrder>();
     faders.topBarCurrentSortingOrder = 1;
     faders.livesPanel = AddFaded(bar, "Lives", Box::At(Anchor::TopLeft, 215, kTopBarY, 340, 84));
     faders.coinPanel = AddFaded(bar, "Coins", Box::At(Anchor::TopLeft, 630, kTopBarY, 340, 84));
-    //BARS
+    // WIRE: BuyLivesBar, BuyCoinsBar (in the two holders; the shop button calls BuyCoinsBar::OnBuyButtonPressed)
 }
 
 void AddSettingsButton(Object& holder, MenuScene& scene) {
     auto& button = AddButton(holder, Box::Fill(), ButtonFace(Tone::Blue, 38), BIND(scene, OnSettingsButtonPressed));
-    Object& gear = Skeleton::AddBone(*button.face, "Gear", {0, kLip / 2}, Sprites::Load("Menu/Gear"), Box::Sized(84, 84));
+    Object& gear =
+        Skeleton::AddBone(*button.face, "Gear", {0, kLip / 2}, Sprites::Load("Menu/Gear"), Box::Sized(84, 84));
     auto& turn = gear.Add<SpineAnimationController>();
     turn.frameToStart = 0;
-    turn.spineButton =
-        gear.Add<Skeleton>().AddAnimation(turn.animationName, Clip(0.4f).Roll(gear, {{0, 0}, {0.4f, -90, Ease::OutBack}}));
+    turn.spineButton = gear.Add<Skeleton>().AddAnimation(turn.animationName,
+                                                         Clip(0.4f).Roll(gear, {{0, 0}, {0.4f, -90, Ease::OutBack}}));
     button.Bind(BIND(turn, OnPlayButtonClick));
 }
 

@@ -10,8 +10,8 @@ struct MenuParts {
 
     // Empty holders, each at its place and with its `UIFader`, clear at first. A faded-out holder is inactive, so a
     // component that must keep running or be found belongs on an object of its own.
-    Ref<Object> event;       ///< 620 by 130.
-    Ref<Object> chestRed;    ///< 180 by 200, as are the four below.
+    Ref<Object> event;    ///< 620 by 130.
+    Ref<Object> chestRed; ///< 180 by 200, as are the four below.
     Ref<Object> chestPurple;
     Ref<Object> dutyFree;
     Ref<Object> gorilla;

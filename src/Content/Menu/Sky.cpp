@@ -32,7 +32,8 @@ Template CloudPrefab(const char* picture) {
 Template BirdPrefab(Color plumage) {
     return [plumage](Object& root) {
         root.Add<SortOrder>();
-        Object& body = Skeleton::AddBone(root, "Body", {0, 0}, Sprites::Load("Road/Bird"), Box::At(0, 0.24f, 0.7f, 0.5f));
+        Object& body =
+            Skeleton::AddBone(root, "Body", {0, 0}, Sprites::Load("Road/Bird"), Box::At(0, 0.24f, 0.7f, 0.5f));
         Object& wing = Skeleton::AddBone(body, "Wing", {0, 0.26f});
         AddImage(wing, Box::At(-0.1f, 0.17f, 0.4f, 0.4f), "Road/Wing", plumage);
 

@@ -7,6 +7,7 @@
 #include "Engine/Storage/StoredSettings.h"
 #include "Game/Profile/CloudSaveStaticKeys.h"
 #include "Game/Profile/Player.h"
+#include "Game/Tessaline/Game/Scenes/MenuScene.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ void LevelDataManager::RefreshSendedData() {
 }
 
 void LevelDataManager::SetCurrentLevel() {
-    // WIRE: MenuScene: only if (FindFirst<MenuScene>())
-    sendedData.levelData = GetLevelDataNew(Player::ins().Level);
+    if (FindFirst<MenuScene>())
+        sendedData.levelData = GetLevelDataNew(Player::ins().Level);
 }
 
 void LevelDataManager::SetIsEventActive(bool value, const std::string& taskID) {

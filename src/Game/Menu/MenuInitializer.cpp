@@ -22,5 +22,5 @@ void MenuInitializer::OnEnable() {
     manager->OnMenuLoaded();
     if (Player::ins().Level == kReviewLevel)
         DelayedCall(*manager, kReviewDelay, [] { Services::Get<Device>().RequestStoreReview(); });
-    FirebaseManager::ScreenNameFirebaseCall("MainMenu");
+    FirebaseManager::Instance()->ScreenNameFirebaseCall("MainMenu");
 }

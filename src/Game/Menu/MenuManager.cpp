@@ -23,6 +23,6 @@ void MenuManager::InitializeAfterTutorial() {
     SequenceManager::Instance()->StartSpecificSequence("AfterTutorial");
 }
 
-void MenuManager::LoadScene(const std::string& sceneName) { 
-    //LOADSCENE
+void MenuManager::LoadScene(const std::string& sceneName) {
+    TransitionManager::Instance()->TransitionTo(sceneName, transition, startDelay);
 }

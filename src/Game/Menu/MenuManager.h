@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Game/Utility/Singleton.h"
+#include "Game/Tessaline/Core/TransitionManager.h"
 
 /// Outlives the scenes, to tell the menu how the player came back, and starts the menu's sequences.
 class MenuManager : public Orvenne::Singleton<MenuManager> {
@@ -8,7 +8,7 @@ public:
     bool isReturn = false;   ///< The last level was won.
     bool isTutorial = false; ///< The next menu visit is the first after the tutorial.
     float startDelay = 0;
-    //TRANSITION
+    TransitionSettings transition;
 
     void OnMenuLoaded();
     void CheckControl();

@@ -15,8 +15,9 @@ constexpr float kRestSeconds = 3;
 
 } // namespace
 
-void BirdMovement::Initialize(float tempBirdSpeed, const Object& tempStart, const Object& tempEnd, float tempWaveAmplitude,
-                              float tempWaveFrequency, float randomHeightStart, float randomHeightEnd) {
+void BirdMovement::Initialize(float tempBirdSpeed, const Object& tempStart, const Object& tempEnd,
+                              float tempWaveAmplitude, float tempWaveFrequency, float randomHeightStart,
+                              float randomHeightEnd) {
     const City& city = *RoadManager::Instance()->startCity->Get<City>();
     speed = tempBirdSpeed;
     isFlyBird = city.cityIdlePositions.empty() || Random::Chance(0.5f);

@@ -36,7 +36,9 @@ void FillObjectSpawner::SpawnObject() {
     StartRoutine(SpawnObjects(LevelDataManager::Instance()->GetLevelDataNew(std::max(Player::ins().Level, 2) - 2)));
 }
 
-void FillObjectSpawner::SpawnObjectTutorial() { StartRoutine(SpawnObjects(LevelDataManager::Instance()->GetLevelDataNew(0))); }
+void FillObjectSpawner::SpawnObjectTutorial() {
+    StartRoutine(SpawnObjects(LevelDataManager::Instance()->GetLevelDataNew(0)));
+}
 
 Task<> FillObjectSpawner::SpawnObjects(LevelRecord currentLevelData) {
     std::vector<Template> objects = ObjectsOf(*currentLevelData, spawnMaxCount);

@@ -109,7 +109,8 @@ void RoadManager::Scroll(float shareOfSpeed) {
 }
 
 void RoadManager::TurnWheels() {
-    wheelCurrentSpeed = MoveTowards(wheelCurrentSpeed, isAccelerating ? maxSpeed : 0, whellAcceleration * Clock::Delta());
+    wheelCurrentSpeed =
+        MoveTowards(wheelCurrentSpeed, isAccelerating ? maxSpeed : 0, whellAcceleration * Clock::Delta());
     for (const Ref<Object>& wheel : wheels)
         wheel->Rotate(kRight, wheelCurrentSpeed * wheelRotationMultiplier * Clock::Delta());
 }

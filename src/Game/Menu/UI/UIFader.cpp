@@ -32,11 +32,12 @@ void UIFader::StartFadeInCoroutine() {
 
 void UIFader::ReplaceFade(float end, bool deactivateOnEnd) {
     fadeCoroutine.Stop();
-    fadeCoroutine =
-        StartRoutine(FadeCanvasGroup(canvasGroup, canvasGroup->alpha, end, fadeDuration, onStartDelay, deactivateOnEnd));
+    fadeCoroutine = StartRoutine(
+        FadeCanvasGroup(canvasGroup, canvasGroup->alpha, end, fadeDuration, onStartDelay, deactivateOnEnd));
 }
 
-Task<> UIFader::FadeCanvasGroup(Ref<Group> cg, float start, float end, float duration, float delay, bool deactivateOnEnd) {
+Task<> UIFader::FadeCanvasGroup(Ref<Group> cg, float start, float end, float duration, float delay,
+                                bool deactivateOnEnd) {
     co_await Wait(delay);
     for (float elapsed = 0; elapsed < duration;) {
         elapsed += Clock::Delta();

@@ -14,7 +14,8 @@ void UILevelLocation::InitializeEndCity() { Show(RoadManager::Instance()->curren
 
 void UILevelLocation::InitializeDifficulty() {
     std::int64_t boardNumber = 0;
-    for (const ItemLevelData& goal : LevelDataManager::Instance()->GetLevelDataNew(std::max(level, 1) - 1).goals)
+    const LevelRecord record = LevelDataManager::Instance()->GetLevelDataNew(std::max(level, 1) - 1);
+    for (const ItemLevelData& goal : record->goals)
         boardNumber += goal.count;
     difficultyText->SetText(Term(DifficultyTerm(boardNumber)).Upper());
 }

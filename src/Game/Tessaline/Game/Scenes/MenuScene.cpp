@@ -1,6 +1,5 @@
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
 
-#include "Game/Info/UIInfo.h"
 #include "Game/Menu/MenuManager.h"
 #include "Game/Menu/SequenceManager.h"
 #include "Game/Menu/UI/UIFaderController.h"
@@ -12,7 +11,8 @@ PlayerProperties& MenuScene::playerProperties() { return Player::ins().playerPro
 
 void MenuScene::OnPlayButtonPressed() {
     Log::Info("{}: OnPointerClick() called with button--- Intercatable: ", object().name);
-    if (!EndlessLife::Instance()->_isEventActive && playerProperties().live < 1)
+    // WIRE: EndlessLife::_isEventActive (a running timer stands in for a life)
+    if (playerProperties().live < 1)
         return OpenPopup("Popups/UIBuyLifePopup", nullptr, true, false);
 
     // WIRE: UIThorMenuItem::FadeOut, then UINewyorkMenuItem::FadeOut
@@ -33,8 +33,8 @@ void MenuScene::OnEventButtonPressed() {
 }
 
 void MenuScene::CheckTokenLevelForInfo() {
-    const auto setText = [](UIInfo& info) { info.SetInfoText(Localization::Get("BoostersAddedInfo")); };
-    OpenPopup<UIInfo>("Popups/InfoPopup", setText, false, true);
+    // WIRE: UIInfo::SetInfoText (BoostersAddedInfo)
+    OpenPopup("Popups/InfoPopup", nullptr, false, true);
 }
 
 void MenuScene::OnDutyFadeIn() { UIFaderController::Instance()->Fade_DutyFree(true); }
@@ -47,7 +47,9 @@ void MenuScene::FadeChests(bool fadeIn) {
     UIFaderController::Instance()->Fade_ChestPurple(fadeIn);
 }
 
-void MenuScene::EndlessLifeInitialize() { EndlessLife::Instance()->Initialize(); }
+void MenuScene::EndlessLifeInitialize() {
+    // WIRE: EndlessLife::Initialize
+}
 
 void MenuScene::OnStartLevel() { MenuManager::Instance()->OnStartLevel(); }
 

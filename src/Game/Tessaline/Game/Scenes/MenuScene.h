@@ -3,6 +3,8 @@
 #include "Game/Tessaline/Core/BaseScene.h"
 
 class ChestSystem;
+struct PlayerProperties;
+struct PlayerSettings;
 
 namespace Tessaline::Game::Scenes {
 
