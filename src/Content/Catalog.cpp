@@ -1,5 +1,6 @@
 #include "Content/Catalog.h"
 
+#include "Content/Boosters/Boosters.h"
 #include "Content/Boot/BootScene.h"
 #include "Content/Level/PlayScene.h"
 #include "Content/Menu/MenuContent.h"
@@ -8,4 +9,5 @@ void RegisterContent() {
     RegisterBootScene();
     RegisterLevel();
     RegisterMenu();
+    RegisterBoosterTutorial();
 }

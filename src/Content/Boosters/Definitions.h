@@ -2,10 +2,9 @@
 #pragma once
 
 #include "Game/Data/Scriptables/BoosterItemScriptable.h"
+#include "Game/Profile/TokensType.h"
 
 #include <vector>
-
-enum class TokensType;
 
 namespace Boosters {
 

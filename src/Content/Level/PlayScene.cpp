@@ -1,5 +1,6 @@
 #include "Content/Level/PlayScene.h"
 
+#include "Content/Boosters/Boosters.h"
 #include "Content/Creatures/Creatures.h"
 #include "Content/Level/Field.h"
 #include "Content/Level/Hud.h"
@@ -70,7 +71,7 @@ PlayScene BuildPlayScene() {
     startClock._timeManager = scene.timeManager;
     scene.startTasks->taskList = {startClock};
 
-    // WIRE: AddBoosters(scene);
+    AddBoosters(scene);
 
     AddCreatures(scene);
 

@@ -1,6 +1,8 @@
 #include "Game/Gameplay/GameSceneHandler.h"
 
 #include "Game/Gameplay/GameManager.h"
+#include "Game/Gameplay/GameScenePopups/TutorialPopup.h"
+#include "Game/Gameplay/Powerup/InGameBoosters/InGameBoosters.h"
 #include "Game/Gameplay/SelectionDetection.h"
 #include "Game/Gameplay/SlotManager.h"
 #include "Game/Gameplay/Utils/TimeCounter/TimeCounter.h"
@@ -22,7 +24,7 @@ void GameSceneHandler::OnEnable() {
     Listen(TimeCounter::OnTimeRunOut, &GameSceneHandler::OpenTimeOutPopup);
     Listen(GameManager::GameOver, &GameSceneHandler::OpenTimeOutPopup);
     // WIRE: UIBuyBoostersPopup: InGameBoosters::OnRequestBuyPowerup -> OpenBuyBoosterPopup, through Waiter(0, ...)
-    // WIRE: TutorialPopup: InGameBoosters::OnTutorialTime -> OpenTutorialPopup, through Waiter(0, ...)
+    Listen(InGameBoosters::OnTutorialTime, &GameSceneHandler::OpenTutorialPopup);
 }
 
 bool GameSceneHandler::IsOver() const { return leaving_ || GameManager::Instance()->IsWon(); }
@@ -39,6 +41,16 @@ void GameSceneHandler::OpenFailPopup() {
 
 void GameSceneHandler::OpenLeavePopup() {
     StartRoutine(Waiter(0, [this] { OpenDarkened("Popups/LeavePopup"); }));
+}
+
+void GameSceneHandler::OpenTutorialPopup(Ref<Powerup> tutorialPowerup) {
+    if (!tutorialPowerup)
+        return;
+    StartRoutine(Waiter(0, [this, tutorialPowerup] {
+        OpenPopup<TutorialPopup>(
+            "Popups/TutorialPopup", [&](TutorialPopup& popup) { popup.InitializePopup(*tutorialPowerup); }, true,
+            false);
+    }));
 }
 
 void GameSceneHandler::OpenTimeOutPopup() {

@@ -2,6 +2,8 @@
 
 #include "Game/Tessaline/Core/BaseScene.h"
 
+class Powerup;
+
 /// The play scene's root controller: it turns the level's events into popups. A won level opens only the win popup.
 class GameSceneHandler : public BaseScene {
 public:
@@ -27,6 +29,7 @@ private:
     void OnEnable() override;
     void OpenFailPopup();
     void OpenWinPopup();
+    void OpenTutorialPopup(Ref<Powerup> tutorialPowerup);
     void OpenTimeOutPopup();
     /// Calls `open` after `time`, and a frame at least, unless the level is won or being left by then.
     Task<> Waiter(float time, std::function<void()> open);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kHoverScale = 1.2f;
 constexpr float kHoverTime = 0.1f;
 constexpr Vec3 kThrowTarget{0, 2, 9};
 

@@ -26,6 +26,7 @@ class ObjectForMatch : public Component {
 public:
     static constexpr int kOnField = -1;
     static constexpr int kOnGoalCard = -20;
+    static constexpr float kHoverScale = 1.2f;
 
     /// It entered the bar, or a booster collected it.
     static inline Event<ObjectForMatch&> OnItemCollected;

@@ -5,6 +5,7 @@
 #include "Game/Gameplay/Layers.h"
 #include "Game/Gameplay/ObjectForMatch.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosters.h"
+#include "Game/Gameplay/Powerup/InGameBoosters/InGameBoosters.h"
 
 void SelectionDetection::OnEnable() { Listen(OnSelectionModeChange, &SelectionDetection::ChangeSelectionMode); }
 
@@ -37,7 +38,8 @@ void SelectionDetection::Hover() {
         _selectedObject = item;
         item->OnSelect();
     }
-    // WIRE: InGameBoosters::UseInGameBooster on hit->Get<InGameBoosters>()
+    if (const auto powerup = hit->Get<InGameBoosters>())
+        powerup->UseInGameBooster();
 }
 
 void SelectionDetection::OnFixedUpdate() {

@@ -1,8 +1,11 @@
 #include "Game/Gameplay/SlotManager.h"
 
 #include "Engine/Scene/World.h"
+#include "Game/Data/InGameBoosterController.h"
 #include "Game/Gameplay/ObjectForMatch.h"
+#include "Game/Gameplay/Powerup/InGameBoosters/Undo.h"
 #include "Game/Gameplay/SelectionDetection.h"
+#include "Game/Gameplay/TaskModule/PreboosterControlTask.h"
 
 namespace {
 
@@ -87,8 +90,8 @@ void SlotManager::CheckSlotStatus() {
         ColorTo(warning, {1, 0, 0, 1}, 0.5f).Loops(kForever, Loop::Yoyo);
     } else {
         OnBlockRequest.Raise(Count());
-        // WIRE: PreboosterControlTask::isAction: not while the scene's task is acting
-        SelectionDetection::OnSelectionModeChange.Raise(true);
+        if (const auto boosters = FindFirst<PreboosterControlTask>(); !boosters || !boosters->isAction)
+            SelectionDetection::OnSelectionModeChange.Raise(true);
     }
 }
 
@@ -107,7 +110,10 @@ void SlotManager::CheckForUndoTutorial() {
     if (Count() != kCapacity - 1 || std::exchange(isUndoTutorialShown, true))
         return;
     Log::Info("Slot Has 6 Items Checking...");
-    // WIRE: UndoPowerup::isUsedFirstTime, InGameBoosterController::CheckForTutorialManual (with its log line)
+    if (const auto undo = FindFirst<UndoPowerup>(); !undo || undo->isUsedFirstTime)
+        return;
+    Log::Info("Undo Tutorial Haven't Used, Starting Tutorial...");
+    FindFirst<InGameBoosterController>()->CheckForTutorialManual();
 }
 
 void SlotManager::SendBackLastThreeSlot() {

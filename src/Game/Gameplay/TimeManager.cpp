@@ -1,6 +1,8 @@
 #include "Game/Gameplay/TimeManager.h"
 
 #include "Game/Gameplay/GameManager.h"
+#include "Game/Gameplay/GameScenePopups/TutorialPopup.h"
+#include "Game/Gameplay/Powerup/InGameBoosters/TimeFreezerPowerup.h"
 #include "Game/Gameplay/SlotManager.h"
 
 void TimeManager::OnEnable() {
@@ -11,8 +13,8 @@ void TimeManager::OnEnable() {
     Listen(SlotManager::OnFullSlotGameEnd, &TimeManager::StopTime);
     Listen(TimeCounter::OnTimeRunOut, &TimeManager::StopTime);
     Listen(GameManager::GameOver, &TimeManager::StopTime);
-    // WIRE: TimeFreezerPowerup::OnTimeFreezeUsed -> FreezeTime
-    // WIRE: TutorialPopup::OnTutorialStatus -> CheckTutorialStatus
+    Listen(TimeFreezerPowerup::OnTimeFreezeUsed, &TimeManager::FreezeTime);
+    Listen(TutorialPopup::OnTutorialStatus, &TimeManager::CheckTutorialStatus);
     // WIRE: UIBuyBoostersPopup::OnBoosterPurchaseStatus -> OnOpenedPanel
 }
 
@@ -20,6 +22,7 @@ void TimeManager::StartTime(int time) {
     if (frozen_)
         return;
     _timeCounter->StartTime(time);
+    _timeCounter->RemainingDuration += float(std::exchange(startBonus_, 0));
     SwapFreezeIcon(false);
 }
 

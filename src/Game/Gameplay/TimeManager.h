@@ -19,6 +19,8 @@ public:
     /// Every popup that pauses or ends the level passes its `WhileEnabled()`.
     void HoldWhile(Lifetime hold) { _timeCounter->HoldWhile(hold); }
     void AddTime(int time) { _timeCounter->AddTime(time); }
+    /// The seconds come on top of the next `StartTime`, which would wipe out an `AddTime` made before it.
+    void AddTimeAtStart(int time) { startBonus_ += time; }
     /// Stops the clock for `freezeTime` seconds, then calls `status` and lets it run.
     void FreezeTime(int freezeTime, std::function<void()> status);
     bool isOnFreeze() const { return frozen_; }
@@ -36,4 +38,5 @@ private:
     Task<> Freeze(int seconds, std::function<void()> status);
 
     bool frozen_ = false;
+    int startBonus_ = 0;
 };

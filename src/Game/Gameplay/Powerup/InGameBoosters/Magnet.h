@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Game/Gameplay/GameManager.h"
+#include "Game/Gameplay/Powerup/InGameBoosters/InGameBoosters.h"
+
+class MagnetPowerup : public InGameBoosters {
+    void EndUse(bool acted) override;
+};
+
+/// Flies up to three goal objects of one kind straight into their goal card.
+class MagnetEffect : public Component {
+public:
+    void MagnetQuestObject(Powerup& powerupType, Powerup::OnUsed usageStatus);
+    void EndOfMagnetInvoke() { currentUsageStatus(true); }
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    bool HasGoalCard(const std::string& kind) const;
+    GameManager::Objects Pick() const;
+    Task<> PullAll(GameManager::Objects objects);
+    Task<> Pull(Ref<ObjectForMatch> item, Ref<Object> card, float delay);
+
+    Ref<GameManager> _gameManager;
+    Powerup::OnUsed currentUsageStatus;
+};
