@@ -2,11 +2,13 @@
 
 #include "Content/Boosters/Boosters.h"
 #include "Content/Boot/BootScene.h"
+#include "Content/Common/InfoPopup.h"
 #include "Content/Level/PlayScene.h"
 #include "Content/Menu/MenuContent.h"
 
 void RegisterContent() {
     RegisterBootScene();
+    RegisterInfoPopup();
     RegisterLevel();
     RegisterMenu();
     RegisterBoosterTutorial();

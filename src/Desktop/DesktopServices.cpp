@@ -1,6 +1,7 @@
 #include "Desktop/DesktopServices.h"
 
 #include "Desktop/FolderCloud.h"
+#include "Desktop/TestStore.h"
 #include "Engine/Services/Analytics.h"
 
 namespace {
@@ -23,5 +24,6 @@ struct LoggedAnalytics : Analytics {
 
 void ProvideDesktopServices(const ServiceOptions& options) {
     Services::Provide<CloudStore, FolderCloud>(options.cloudFolder);
+    Services::Provide<Billing, TestStore>();
     Services::Provide<Analytics, LoggedAnalytics>();
 }

@@ -9,11 +9,14 @@
 #include "Engine/Ui/Canvas.h"
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Menu/CheckTutorialLevel.h"
+#include "Game/Menu/EndlessLife.h"
 #include "Game/Tessaline/Core/BackgroundMusic.h"
 #include "Game/Tessaline/Core/ObjectPool.h"
 #include "Game/Tessaline/Core/SoundManager.h"
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
+#include "Game/TimeTracker/TimeTracker.h"
 #include "Game/Utility/FirebaseManager.h"
+#include "Game/Utility/IAPHelper.h"
 
 namespace {
 
@@ -59,6 +62,9 @@ void BuildBootScene() {
     AddSound();
     AddKept<FirebaseManager>("Analytics");
     AddKept<TransitionManager>("TransitionManager");
+    AddKept<IAPHelper>("Store");
+    AddKept<TimeTracker>("TimeTracker");
+    AddKept<EndlessLife>("EndlessLife")._uid = "EndlessLife";
     AddLevelData();
     NewObject("Router").Add<CheckTutorialLevel>().transitionDelay = 0.6f;
     NewObject("Checker").Add<CheckerControl>();

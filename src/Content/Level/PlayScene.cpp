@@ -82,5 +82,5 @@ PlayScene BuildPlayScene() {
 void RegisterLevel() {
     Scenes::Register("GameScene", BuildPlayScene);
     RegisterItems();
-    //    RegisterLevelPopups();
+    RegisterLevelPopups();
 }

@@ -2,6 +2,7 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/numberformatter.h>
+#include <unicode/smpdtfmt.h>
 
 #include <memory>
 #include <stdexcept>
@@ -49,6 +50,26 @@ std::string Locale::FormatNumber(double value, int decimals, bool groupThousands
                       .grouping(groupThousands ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF)
                       .formatDouble(value, status)
                       .toString(status));
+}
+
+std::optional<UtcTime> Locale::ParseDateTime(const std::string& text) {
+    const auto wide = icu::UnicodeString::fromUTF8(text);
+    const bool monthFirst = DeviceRegion() == "US" || DeviceRegion().empty();
+    for (const char* date : {"yyyy/M/d", "yyyy-M-d", "d.M.yyyy", "d-M-yyyy", monthFirst ? "M/d/yyyy" : "d/M/yyyy",
+                             monthFirst ? "d/M/yyyy" : "M/d/yyyy"})
+        for (const char* time : {" h:mm:ss a", " H:mm:ss", " H.mm.ss"}) {
+            UErrorCode status = U_ZERO_ERROR;
+            icu::SimpleDateFormat format(icu::UnicodeString(date) + time, icu::Locale::getUS(), status);
+            format.setTimeZone(*icu::TimeZone::getGMT());
+            format.setCalendarLenient(false);
+            icu::ParsePosition end;
+            const UDate milliseconds = format.parse(wide, end);
+            // Before 1970 is a day read as a year.
+            if (U_SUCCESS(status) && end.getIndex() > 0 && end.getIndex() == wide.length() && milliseconds >= 0 &&
+                milliseconds < 1e14)
+                return UtcTime(std::chrono::milliseconds(std::int64_t(milliseconds)));
+        }
+    return std::nullopt;
 }
 
 std::vector<std::string> Locale::RegionCodes() {

@@ -1,6 +1,8 @@
 // What depends on a culture. All text is UTF-8; a locale is a tag such as "tr-TR", and "" is the device's.
 #pragma once
 
+#include "Engine/Core/Clock.h"
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,10 @@ std::string DeviceRegion();   ///< "DE", or empty.
 std::string Upper(const std::string& text, const std::string& locale = "");
 /// In the device's form, with at most `decimals` places; halves round away from zero.
 std::string FormatNumber(double value, int decimals, bool groupThousands);
+
+/// A UTC date and time as cultures write them ("1/31/2026 1:05:09 PM", "31.01.2026 13:05:09"). Where day and
+/// month could be either way round, the device's order holds.
+std::optional<UtcTime> ParseDateTime(const std::string& text);
 
 std::vector<std::string> RegionCodes();
 /// The region's name in `language`; the code itself when it is unknown.

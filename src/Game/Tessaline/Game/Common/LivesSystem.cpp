@@ -5,6 +5,7 @@
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Profile/Player.h"
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
+#include "Game/Tessaline/Game/UI/BuyLivesBar.h"
 
 #include <charconv>
 
@@ -63,7 +64,10 @@ void LivesSystem::AddLife() {
 }
 
 void LivesSystem::RemoveLife() {
-    // WIRE: BuyLivesBar: the first one found plays StartBarAnimation and CheckMaxLive
+    if (const auto bar = FindFirst<BuyLivesBar>()) {
+        bar->StartBarAnimation();
+        bar->CheckMaxLive();
+    }
     SetLives(std::max(Lives(), 1) - 1);
     if (Lives() < Config().maxLives && !runningCountdown)
         StartCountdown(Config().timeToNextLife);

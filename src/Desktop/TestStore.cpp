@@ -1,0 +1,67 @@
+#include "Desktop/TestStore.h"
+
+#include "Content/Kit/Dialog.h"
+#include "Engine/Storage/Assets.h"
+#include "Engine/Storage/Json.h"
+#include "Engine/Ui/Canvas.h"
+
+namespace {
+
+constexpr const char* kCatalogue = "StoreCatalogue.json";
+
+Billing::InitializeResult ReadCatalogue() {
+    Billing::InitializeResult result;
+    try {
+        for (const Json& entry : ParseJson(Assets::Read(kCatalogue).value_or("")))
+            result.products.push_back({entry.at("id"), entry.at("title"), entry.at("priceText")});
+    } catch (const std::exception& error) {
+        result.error = fmt::format("Cannot load {}: {}", kCatalogue, error.what());
+    }
+    return result;
+}
+
+} // namespace
+
+void TestStore::InitializeStore() {
+    Tasks::After(*this, 0, [this] {
+        const InitializeResult result = ReadCatalogue();
+        products_ = result.products;
+        onInitialized.Raise(result);
+    });
+}
+
+std::optional<Billing::Product> TestStore::FindProduct(const std::string& id) const {
+    const auto found = std::ranges::find(products_, id, &Product::id);
+    return found == products_.end() ? std::nullopt : std::optional(*found);
+}
+
+void TestStore::Buy(const std::string& id) {
+    const auto product = FindProduct(id);
+    if (sheet_ || !product) {
+        const Transaction refusal{State::Failed, id, product ? "Another purchase is open" : "Unknown product"};
+        Tasks::After(*this, 0, [this, refusal] { onTransactionStateChanged.Raise({refusal}); });
+        return;
+    }
+    sheet_ = NewCanvas("StoreSheet", 2000);
+    sheet_->KeepAcrossScenes();
+    sheet_->Add<Image>(nullptr, kBlack.WithAlpha(0.75f)).catchesPointer = true;
+    const auto answer = [this](const char* name, const Transaction& outcome) {
+        return Action{name, *this, [this, outcome] { Finish(outcome); }};
+    };
+    const auto build = [&](Object& root) {
+        Dialog dialog(root, Term("TestPurchase"), Tone::Violet);
+        dialog.Message(product->title, 80);
+        AddText(dialog.Row(130), Box::Fill(), product->priceText, Ink(110));
+        dialog.Message(Term("TestPurchaseNote"), 120)
+            .Button(Tone::Green, Term("Buy"), answer("StoreConfirm", {State::Purchased, id, ""}))
+            .Button(Tone::Red, Term("Cancel"), answer("StoreCancel", {State::Failed, id, "Cancelled by the user"}));
+    };
+    Instantiate(build, sheet_);
+}
+
+void TestStore::Finish(const Transaction& transaction) {
+    if (const auto sheet = std::exchange(sheet_, {})) {
+        sheet->Destroy();
+        Tasks::After(*this, 0, [this, transaction] { onTransactionStateChanged.Raise({transaction}); });
+    }
+}

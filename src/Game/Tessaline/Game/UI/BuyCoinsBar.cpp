@@ -1,0 +1,27 @@
+#include "Game/Tessaline/Game/UI/BuyCoinsBar.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Text/Locale.h"
+#include "Game/Profile/Player.h"
+#include "Game/Tessaline/Game/Common/KestraneManager.h"
+
+std::string BuyCoinsBar::FormatCoins(int coins) {
+    if (coins >= 1'000'000)
+        return Locale::FormatNumber(coins / 1e6, 1, false) + "M";
+    if (coins >= 1000)
+        return Locale::FormatNumber(coins / 1e3, 1, false) + "K";
+    return Locale::FormatNumber(coins, 0, true);
+}
+
+void BuyCoinsBar::OnStart() {
+    OnCoinsChanged(Player::ins().playerProperties.coin);
+    KestraneManager::instance->coinsSystem->Subscribe(*this, [this](int coins) { OnCoinsChanged(coins); });
+}
+
+void BuyCoinsBar::StartBarAnimation() { object().Get<Animator>()->SetTrigger("Pressed"); }
+
+void BuyCoinsBar::OnBuyButtonPressed() {
+    // WIRE: UIBuyLivesPopup: close an open one through its own close operation; UIBuyCoinsPopup: return if one is open
+    (menuScene ? menuScene : FindFirst<BaseScene>())->OpenPopup("Popups/UIBuyCoinsPopup", nullptr, false, true);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "Engine/Storage/Record.h"
+
+#include <string>
+
+/// What is saved of a countdown.
+struct TrackableRecord {
+    std::string Id;
+    int RemainingSeconds = 0;
+    std::string LastSavedDate; ///< UTC; empty until the first write.
+    std::string FormattedTime;
+
+    void Fields(auto&& visit) { FIELD(Id), FIELD(RemainingSeconds), FIELD(LastSavedDate), FIELD(FormattedTime); }
+};
+
+/// A countdown in real seconds that goes on while the game is closed.
+class Trackable : public TrackableRecord, public Tracked {
+public:
+    explicit Trackable(TrackableRecord saved) : TrackableRecord(std::move(saved)) {}
+
+    Event<Trackable&> OnEnd;
+
+    void DecreaseSeconds(int seconds);
+    /// Ends it and takes it out of the file.
+    void StopTracking();
+    void SaveToJSON();
+
+    int GetRemainingTime() const { return RemainingSeconds; }
+    void UpdateRemainingTime(int secondsDifference) { RemainingSeconds = secondsDifference; }
+    std::string GetRemainingTimeFormatted();   ///< "1d 1h 1m 1s ".
+    std::string GetRemainingTimeDaily() const; ///< "01:01:01".
+
+private:
+    bool _noTimeLeft = false;
+};
+
+namespace TimeTrackingJSONHelper {
+
+inline constexpr const char* kFileName = "Trackables.json";
+
+/// A file that does not parse is set aside and holds nothing.
+std::vector<TrackableRecord> ReadFromJSON(const std::string& fileName);
+// A failed write is logged.
+void SaveTimeToJSON(const TrackableRecord& toSave, const std::string& fileName);
+void DeleteFromJSON(const TrackableRecord& toDelete, const std::string& fileName);
+
+} // namespace TimeTrackingJSONHelper

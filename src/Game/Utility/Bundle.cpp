@@ -1,0 +1,15 @@
+#include "Game/Utility/Bundle.h"
+
+#include "Game/Menu/EndlessLife.h"
+#include "Game/Profile/Player.h"
+#include "Game/Tessaline/Game/Common/KestraneManager.h"
+
+void Bundle::Grant() const {
+    for (const auto& [kind, amount] : Tokens()) {
+        int& counter = Player::ins().Tokens.Counter(kind);
+        counter = SaturatingSum(counter, amount);
+    }
+    KestraneManager::instance->coinsSystem->BuyCoins(coin);
+    if (endlessLifeValue > 0)
+        EndlessLife::Instance()->AddEndlessTime(endlessLifeValue);
+}
