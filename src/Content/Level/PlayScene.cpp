@@ -6,6 +6,7 @@
 #include "Content/Level/Hud.h"
 #include "Content/Level/Items.h"
 #include "Content/Level/LevelPopups.h"
+#include "Content/Level/Tutorial.h"
 #include "Engine/Render/Particles.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
@@ -81,6 +82,7 @@ PlayScene BuildPlayScene() {
 
 void RegisterLevel() {
     Scenes::Register("GameScene", BuildPlayScene);
+    RegisterTutorial();
     RegisterItems();
     RegisterLevelPopups();
 }

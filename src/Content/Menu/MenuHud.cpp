@@ -1,5 +1,6 @@
 #include "Content/Menu/MenuHud.h"
 
+#include "Content/Common/Bars.h"
 #include "Engine/Render/Particles.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Canvas.h"
@@ -26,13 +27,14 @@ Box SideSlot(Vec2 corner, int row) {
     return Box::At(corner, corner == Anchor::TopLeft ? 106 : -106, -420 - 215 * float(row), 180, 200);
 }
 
-void AddTopBar(UIFaderController& faders, MenuScene& /*scene*/) {
+void AddTopBar(UIFaderController& faders, MenuScene& scene) {
     Object& bar = NewCanvas("TopBar", faders.topBarDefaultSortingOrder);
     faders.topBarCanvas = bar.Get<SortOrder>();
     faders.topBarCurrentSortingOrder = 1;
     faders.livesPanel = AddFaded(bar, "Lives", Box::At(Anchor::TopLeft, 215, kTopBarY, 340, 84));
     faders.coinPanel = AddFaded(bar, "Coins", Box::At(Anchor::TopLeft, 630, kTopBarY, 340, 84));
-    // WIRE: BuyLivesBar, BuyCoinsBar (in the two holders; the shop button calls BuyCoinsBar::OnBuyButtonPressed)
+    AddLivesBar(faders.livesPanel->object(), Box::Fill()).menuScene = scene;
+    AddCoinsBar(faders.coinPanel->object(), Box::Fill(), true).menuScene = scene;
 }
 
 void AddSettingsButton(Object& holder, MenuScene& scene) {
@@ -53,8 +55,10 @@ void AddBottomRow(UIFaderController& faders, MenuParts& parts) {
     parts.playButton = AddTextButton(faders.playButton->object(), Box::Fill(), Tone::Green, Term("Play").Upper(),
                                      BIND(scene, OnPlayButtonPressed));
 
+    BuyCoinsBar& coins = *faders.coinPanel->object().GetBelow<BuyCoinsBar>();
     faders.shopButton = AddFaded(canvas, "Shop", Box::At(Anchor::BottomLeft, 135, kBottomRowY - 10, 172, 180));
-    AddIconButton(faders.shopButton->object(), Box::Fill(), Tone::Blue, Sprites::Load("Menu/Shop"), Named("Shop"));
+    AddIconButton(faders.shopButton->object(), Box::Fill(), Tone::Blue, Sprites::Load("Menu/Shop"),
+                  BIND(coins, OnBuyButtonPressed).As("Shop"));
 
     faders.leaderboardButton =
         AddFaded(canvas, "Leaderboard", Box::At(Anchor::BottomRight, -135, kBottomRowY - 10, 172, 180));

@@ -1,7 +1,10 @@
 #include "Game/Gameplay/GameScenePopups/TimeOutPopup.h"
 
+#include "Engine/Scene/World.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GameSceneHandler.h"
+#include "Game/Gameplay/Powerup/InGameBoosters/InGameBoosters.h"
+#include "Game/Gameplay/Powerup/PowerupStatusUI.h"
 #include "Game/Gameplay/TimeManager.h"
 #include "Game/Info/UIInfo.h"
 #include "Game/Profile/Player.h"
@@ -56,5 +59,6 @@ void TimeOutPopup::BuyFailBundle(const Bundle& bundle) {
     bundle.Grant();
     UIInfo::Show(Router(), Term("BoostersAddedInfo"));
     buyCoinsBar->OnCoinsChanged(Player::ins().playerProperties.coin);
-    // WIRE: InGameBoosters: each one's PowerupStatusUI::SetPowerUpCount
+    for (const auto& booster : FindAll<InGameBoosters>())
+        booster->MyStatusUI->SetPowerUpCount(*booster);
 }

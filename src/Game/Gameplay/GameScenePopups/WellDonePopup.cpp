@@ -4,6 +4,7 @@
 #include "Game/Gameplay/GameSceneHandler.h"
 #include "Game/Gameplay/SelectionDetection.h"
 #include "Game/Gameplay/TimeManager.h"
+#include "Game/Menu/MenuManager.h"
 #include "Game/Profile/Player.h"
 #include "Game/Tessaline/Core/SoundManager.h"
 #include "Game/Utility/Haptics.h"
@@ -96,6 +97,7 @@ void WellDonePopup::PayShare(int coins) {
 }
 
 void WellDonePopup::GoMainMenu() {
-    // WIRE: MenuManager: with an instance that is not isTutorial, set isReturn
+    if (const auto menu = MenuManager::Instance(); menu && !menu->isTutorial)
+        menu->isReturn = true;
     Router().ReturnToMenu();
 }

@@ -1,5 +1,7 @@
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
 
+#include "Game/Info/UIInfo.h"
+#include "Game/Menu/EndlessLife.h"
 #include "Game/Menu/MenuManager.h"
 #include "Game/Menu/SequenceManager.h"
 #include "Game/Menu/UI/UIFaderController.h"
@@ -11,8 +13,7 @@ PlayerProperties& MenuScene::playerProperties() { return Player::ins().playerPro
 
 void MenuScene::OnPlayButtonPressed() {
     Log::Info("{}: OnPointerClick() called with button--- Intercatable: ", object().name);
-    // WIRE: EndlessLife::_isEventActive (a running timer stands in for a life)
-    if (playerProperties().live < 1)
+    if (!EndlessLife::Instance()->_isEventActive && playerProperties().live < 1)
         return OpenPopup("Popups/UIBuyLifePopup", nullptr, true, false);
 
     // WIRE: UIThorMenuItem::FadeOut, then UINewyorkMenuItem::FadeOut
@@ -32,10 +33,7 @@ void MenuScene::OnEventButtonPressed() {
     OpenPopup("Popups/EventPopup", nullptr, false, true);
 }
 
-void MenuScene::CheckTokenLevelForInfo() {
-    // WIRE: UIInfo::SetInfoText (BoostersAddedInfo)
-    OpenPopup("Popups/InfoPopup", nullptr, false, true);
-}
+void MenuScene::CheckTokenLevelForInfo() { UIInfo::Show(*this, Term("BoostersAddedInfo")); }
 
 void MenuScene::OnDutyFadeIn() { UIFaderController::Instance()->Fade_DutyFree(true); }
 
@@ -47,9 +45,7 @@ void MenuScene::FadeChests(bool fadeIn) {
     UIFaderController::Instance()->Fade_ChestPurple(fadeIn);
 }
 
-void MenuScene::EndlessLifeInitialize() {
-    // WIRE: EndlessLife::Initialize
-}
+void MenuScene::EndlessLifeInitialize() { EndlessLife::Instance()->Initialize(); }
 
 void MenuScene::OnStartLevel() { MenuManager::Instance()->OnStartLevel(); }
 

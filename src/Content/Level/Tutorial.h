@@ -1,0 +1,4 @@
+#pragma once
+
+/// The scene "GameSceneTutorial": the first level under a guide.
+void RegisterTutorial();

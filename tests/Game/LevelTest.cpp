@@ -1,0 +1,287 @@
+#include "Engine/Core/Screen.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Services/CloudStore.h"
+#include "Game/Data/LevelDataManager.h"
+#include "Game/Gameplay/GameManager.h"
+#include "Game/Gameplay/GameSceneHandler.h"
+#include "Game/Gameplay/QuestContainerUI.h"
+#include "Game/Gameplay/SlotManager.h"
+#include "Game/Gameplay/TimeManager.h"
+#include "Game/Profile/Player.h"
+#include "Playtest/Autoplay.h"
+#include "Playtest/Invariants.h"
+#include "Playtest/LevelView.h"
+#include "Playtest/Observe.h"
+#include "Support/LevelFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct PlayTest : LevelTest {
+    /// Seven taps that fill the bar without a run; the last is a Duck.
+    void FillBar() { TapKinds({"Donut", "Donut", "Suitcase", "Suitcase", "BeachBall", "BeachBall", "Duck"}); }
+    static LevelDataItem FourKinds(int ducks = 3, int duration = 100) {
+        return Level({{"Duck", ducks}}, {{"Donut", 3}, {"Suitcase", 3}, {"BeachBall", 3}}, duration);
+    }
+    static int Coins() { return Player::ins().playerProperties.coin; }
+    static int Lives() { return Player::ins().playerProperties.live; }
+    static Ref<ObjectForMatch> FreeGoalObject() {
+        return GameManager::Instance()->GetRandomCategoryObjects(SearchListType::Quest, 1).at(0);
+    }
+    /// As fast as clicks can come, without an animated button's own pause.
+    static void ClickThrice(const std::string& name) {
+        const auto button = Observe::ButtonsNamed(name).at(0);
+        for (int i = 0; i < 3; ++i)
+            button->onClick.Raise();
+    }
+};
+
+TEST_F(PlayTest, LevelsPastTheEndRepeatTheLaterOnes) {
+    Boot();
+    LevelDataManager& manager = *LevelDataManager::Instance();
+    for (const auto& [index, level] : {std::pair{999, 1000}, {1000, 51}, {1949, 1000}, {1950, 51}, {-5, 1}})
+        EXPECT_EQ(manager.GetLevelDataNew(index)->level, level) << index;
+    manager.levels.data.resize(10);
+    EXPECT_EQ(manager.GetLevelDataNew(10)->level, 1);
+}
+
+TEST_F(PlayTest, SynchronisationKeepsTheHandOverOnlyUntilTheLevelHasReadIt) {
+    Boot();
+    LevelDataManager::Instance()->SetSendingData(true, "Key+Event", {});
+    Services::Get<CloudStore>().Synchronize();
+    Play("wait 1");
+    EXPECT_EQ(LevelDataManager::Instance()->sendedData.eventTaskID, "Key+Event");
+    EnterLevel();
+    Services::Get<CloudStore>().Synchronize();
+    Play("wait 1");
+    EXPECT_FALSE(LevelDataManager::Instance()->sendedData.isEventActive);
+}
+
+TEST_F(PlayTest, ObjectsJoinTheirKindAndThreeMerge) {
+    Boot();
+    EnterLevel(FourKinds(6));
+    TapKinds({"Duck", "Donut", "Suitcase", "Duck"});
+    EXPECT_THAT(Bar(), ElementsAre("Duck", "Duck", "Donut", "Suitcase"));
+    EXPECT_EQ(Goal("Duck"), 4);
+    EXPECT_TRUE(Shows("4"));
+    TapKinds({"Duck"}, 1.5);
+    EXPECT_THAT(Bar(), ElementsAre("Donut", "Suitcase"));
+    Invariants().Check();
+}
+
+TEST_F(PlayTest, HeldFingerHighlightsAndTheLastHighlightedObjectIsTapped) {
+    Boot();
+    EnterLevel(Level({{"Duck", 3}}));
+    const auto field = LevelView::Field();
+    Input::ReportPointerDown(field.at(0).point);
+    Play("wait 0.2");
+    EXPECT_TRUE(field[0].item->outline->IsEnabled());
+    Input::ReportPointerMove(field.at(1).point);
+    Play("wait 0.1");
+    Input::ReportPointerUp({3, 500});
+    Play("wait 0.2");
+    EXPECT_FALSE(field[0].item->outline->IsEnabled());
+    EXPECT_THAT(SlotManager::Instance()->placedObjects, ElementsAre(field[1].item));
+}
+
+TEST_F(PlayTest, ObjectInFlightIsNeitherPickedNorCountedAgain) {
+    Boot();
+    EnterLevel(FourKinds());
+    const auto flying = TapKinds({"Duck"}, 0);
+    flying->OnClick();
+    EXPECT_THAT(GameManager::Instance()->GetRandomCategoryObjects(SearchListType::Quest, 3), testing::SizeIs(2));
+    EXPECT_THAT(Bar(), ElementsAre("Duck"));
+    EXPECT_EQ(Goal("Duck"), 2);
+}
+
+TEST_F(PlayTest, RunThatLosesAMemberBeforeItsMergeCanBeCompletedAgain) {
+    Boot();
+    EnterLevel(FourKinds());
+    TapKinds({"Donut", "Donut"});
+    TapKinds({"Donut"}, 0)->DoSpringJob();
+    SlotManager::Instance()->placedObjects.pop_back();
+    Play("wait 3.5");
+    EXPECT_THAT(Bar(), ElementsAre("Donut", "Donut"));
+    TapKinds({"Donut"}, 1.5);
+    EXPECT_THAT(Bar(), IsEmpty());
+}
+
+TEST_F(PlayTest, WinIsRatedAndPaidByTheTimeLeft) {
+    struct Case {
+        int level;
+        float secondsLeft;
+        const char* header;
+        int stars;
+        int coins;
+    };
+    for (const Case& each :
+         {Case{2, 12.5f, "Awesome!", 3, 32}, Case{2, 7, "Well done!", 2, 27}, Case{18, 2, "Well done!", 2, 22},
+          Case{20, 2, "That was close!", 1, 22}, Case{1, 50, "Awesome!", 3, 20}}) {
+        SCOPED_TRACE(each.level);
+        Boot(fmt::format(R"({{"Level": {}}})", each.level));
+        EnterLevel(Level({{"Duck", 1}}));
+        TimeManager::Instance()->_timeCounter->RemainingDuration = each.secondsLeft;
+        FreeGoalObject()->OnClick();
+        EXPECT_EQ(Player::ins().Level, each.level + 1);
+        Play("until button GoMainMenu");
+        EXPECT_TRUE(Shows(each.header));
+        Play("press GoMainMenu\nuntil scene MenuScene");
+        EXPECT_EQ(Player::ins().Star, each.stars);
+        EXPECT_EQ(Coins(), 300 + each.coins);
+        EXPECT_EQ(Lives(), 5);
+        Kill();
+    }
+}
+
+TEST_F(PlayTest, WonLevelOpensOnlyTheWinPopupAndCostsNothing) {
+    Boot();
+    EnterLevel(FourKinds(1));
+    FillBar();
+    Play("press OpenLeavePopup");
+    TimeManager::Instance()->ResumeTime();
+    Play("wait 4");
+    EXPECT_THAT(Observe::Popups(), ElementsAre("WellDonePopup"));
+    EXPECT_FALSE(ClockRuns());
+    Play("quit");
+    EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(PlayTest, FullBarIsFreedForCoinsOnceAndThePileMovesAgain) {
+    Boot(R"({"playerProperties": {"coin": 900}})");
+    EnterLevel(FourKinds());
+    FillBar();
+    Play("until button ThrowObjects");
+    EXPECT_FALSE(ClockRuns());
+    ClickThrice("ThrowObjects");
+    Play("wait 3");
+    EXPECT_EQ(Coins(), 650);
+    EXPECT_THAT(Bar(), ElementsAre("Donut", "Donut", "Suitcase", "Suitcase"));
+    EXPECT_EQ(Goal("Duck"), 3);
+    EXPECT_TRUE(ClockRuns());
+    for (const auto& target : LevelView::Field())
+        EXPECT_FALSE(target.item->rigidBody->isKinematic);
+    EXPECT_TRUE(Autoplay(*game));
+}
+
+TEST_F(PlayTest, TimeOutSellsThirtySecondsOnce) {
+    Boot(R"({"playerProperties": {"coin": 900}})");
+    EnterLevel(FourKinds(3, 3));
+    Play("until button PayToContinue");
+    ClickThrice("PayToContinue");
+    Play("wait 1");
+    EXPECT_EQ(Coins(), 650);
+    EXPECT_NEAR(SecondsLeft(), 30, 0.5);
+    EXPECT_TRUE(ClockRuns());
+    Play("until popup TimeOutPopup");
+}
+
+TEST_F(PlayTest, LastGoalThatArrivesDuringTheTimeOutWinsOncePaidFor) {
+    Boot();
+    EnterLevel(FourKinds(1, 3));
+    Play("until popup TimeOutPopup");
+    FreeGoalObject()->OnClick();
+    EXPECT_EQ(Player::ins().Level, 2);
+    Play("press PayToContinue\nuntil popup WellDonePopup");
+    EXPECT_EQ(Player::ins().Level, 3);
+}
+
+TEST_F(PlayTest, EachWayOfLosingCostsOneLife) {
+    Boot();
+    EnterLevel(FourKinds());
+    Play("press OpenLeavePopup\nuntil button GoMainMenu");
+    ClickThrice("GoMainMenu");
+    Play("until scene MenuScene\nwait 1");
+    EXPECT_EQ(Lives(), 4);
+
+    EnterLevel(FourKinds());
+    FillBar();
+    Play("until button SpendLife");
+    ClickThrice("SpendLife");
+    Play("until scene MenuScene\nwait 1");
+    EXPECT_EQ(Lives(), 3);
+
+    EnterLevel(FourKinds(3, 3));
+    Play("until popup TimeOutPopup\npress OpenFailPopUp\nuntil button RestartGame");
+    EXPECT_EQ(Logged("LevelFail"), 1);
+    ClickThrice("RestartGame");
+    Play("wait 1");
+    EXPECT_EQ(Lives(), 2);
+    EXPECT_TRUE(ClockRuns());
+
+    Play("quit");
+    EXPECT_EQ(Lives(), 1);
+}
+
+TEST_F(PlayTest, RetryWithoutALifeLeadsToTheMenu) {
+    Boot(R"({"playerProperties": {"live": 0}})");
+    EnterLevel(FourKinds(3, 3));
+    Play("until popup TimeOutPopup\npress OpenFailPopUp\npress RestartGame\nuntil scene MenuScene");
+    EXPECT_EQ(Lives(), 0);
+}
+
+TEST_F(PlayTest, EndOfAFreezeDoesNotStartTheClockUnderAPopup) {
+    Boot();
+    EnterLevel(FourKinds());
+    TimeManager::Instance()->FreezeTime(1, nullptr);
+    const float left = SecondsLeft();
+    Play("press OpenLeavePopup\nwait 3");
+    EXPECT_EQ(SecondsLeft(), left);
+    Play("press Close\nwait 1");
+    EXPECT_LT(SecondsLeft(), left);
+}
+
+TEST_F(PlayTest, CompletedGoalLosesItsCardAndIsNotRestoredByAThrowBack) {
+    Boot();
+    EnterLevel(Level({{"Duck", 1}, {"Donut", 3}}));
+    TapKinds({"Duck"})->DoSpringJob();
+    SlotManager::Instance()->placedObjects.clear();
+    Play("wait 2.2");
+    EXPECT_THAT(FindAll<QuestContainerUI>(), testing::SizeIs(1));
+    TapKinds({"Donut", "Donut", "Donut"});
+    EXPECT_TRUE(GameManager::Instance()->IsWon());
+}
+
+TEST_F(PlayTest, DeveloperKeyWinsOnlyWhenEnabled) {
+    for (const bool enabled : {false, true}) {
+        options.application.developerKeys = enabled;
+        Boot();
+        EnterLevel(FourKinds(), 0.1);
+        Play("key W");
+        EXPECT_EQ(Player::ins().Level, enabled ? 3 : 2);
+        Kill();
+    }
+}
+
+TEST_F(PlayTest, PileAndBarFollowAResizedWindow) {
+    options.application.screenSize = {720, 960};
+    Boot(R"({"Level": 24})");
+    EnterLevel();
+    game->Tap(ChooseTap().value());
+    Play("wait 1");
+    Screen::Get().size = {540, 1200};
+    Play("wait 3");
+    Invariants().Check();
+}
+
+struct ListedLevel : LevelTest, testing::WithParamInterface<int> {};
+
+TEST_P(ListedLevel, IsWonByTheBot) {
+    Boot(fmt::format(R"({{"Level": {}}})", GetParam()));
+    EnterLevel(std::nullopt, 0);
+    EXPECT_TRUE(Autoplay(*game));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, ListedLevel, testing::Values(2, 24, 500, 1000), testing::PrintToStringParamName());
+
+TEST_F(PlayTest, MonkeyBreaksNoInvariant) {
+    Boot(R"({"Level": 12, "playerProperties": {"coin": 99000}})");
+    for (int round = 0; round < 4; ++round) {
+        EnterLevel(std::nullopt, 0);
+        Play("monkey 15");
+    }
+}
+
+} // namespace
