@@ -4,6 +4,7 @@
 #include "Content/Boot/BootScene.h"
 #include "Content/Common/InfoPopup.h"
 #include "Content/Level/PlayScene.h"
+#include "Content/Shops/Shops.h"
 #include "Content/Menu/MenuContent.h"
 
 void RegisterContent() {
@@ -11,5 +12,6 @@ void RegisterContent() {
     RegisterInfoPopup();
     RegisterLevel();
     RegisterMenu();
+    RegisterShops();
     RegisterBoosterTutorial();
 }

@@ -7,6 +7,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Canvas.h"
 #include "Game/Menu/MenuInitializer.h"
+#include "Content/Shops/Shops.h"
 #include "Game/Menu/MenuManager.h"
 
 namespace {
@@ -21,6 +22,7 @@ void BuildMenuScene() {
     UIFaderController& faders = BuildMenuHud(parts, *trip.road);
 
     // The features add their widgets here, one line each.
+    AddShopButtons(parts);
 
     BuildMenuSequences(parts, trip, faders);
     NewObject("MenuInitializer").Add<MenuInitializer>();

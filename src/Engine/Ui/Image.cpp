@@ -18,12 +18,12 @@ void Image::Paint(Painter& painter) {
         area = Rect::Around(own.Center(), shape * scale);
     }
     if (fit == Fit::Cover)
-        brush.crop = own;
+        brush.crop = brush.crop.Intersect(own);
     if (const int axis = fillsUpward ? 1 : 0; fillAmount < 1)
-        brush.crop.max[axis] = Lerp(area.min[axis], area.max[axis], fillAmount);
+        brush.crop.max[axis] = std::min(brush.crop.max[axis], Lerp(area.min[axis], area.max[axis], fillAmount));
     if (flipX)
         brush.toClip *= Compose({2 * own.Center().x, 0, 0}, kNoRotation, {-1, 1, 1});
-    brush.additive = additive;
+    brush.additive |= additive;
 
     if (sprite)
         sprite->Paint(painter, area);

@@ -7,6 +7,7 @@
 #include "Engine/Storage/StoredSettings.h"
 #include "Game/Profile/CloudSaveStaticKeys.h"
 #include "Game/Profile/Player.h"
+#include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
 
 namespace {
@@ -42,7 +43,7 @@ void LevelDataManager::AwakeSingleton() {
 }
 
 void LevelDataManager::OnEnable() {
-    // WIRE: UIBuyBoostersPopup::OnBoosterPurchased -> Listen(..., [this](auto) { RefreshSendedData(); })
+    Listen(UIBuyBoostersPopup::OnBoosterPurchased, [this](const BoosterDefinition&) { RefreshSendedData(); });
 }
 
 void LevelDataManager::OnDisable() { Services::Get<CloudStore>().onSynchronizeComplete.Unsubscribe(*this); }

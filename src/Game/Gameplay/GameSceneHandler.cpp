@@ -9,6 +9,7 @@
 #include "Game/Profile/Player.h"
 #include "Game/Tessaline/Core/SoundManager.h"
 #include "Game/Tessaline/Core/Transition.h"
+#include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
 
 namespace {
@@ -23,7 +24,7 @@ void GameSceneHandler::OnEnable() {
     Listen(GameManager::OnAllTargetGathered, &GameSceneHandler::OpenWinPopup);
     Listen(TimeCounter::OnTimeRunOut, &GameSceneHandler::OpenTimeOutPopup);
     Listen(GameManager::GameOver, &GameSceneHandler::OpenTimeOutPopup);
-    // WIRE: UIBuyBoostersPopup: InGameBoosters::OnRequestBuyPowerup -> OpenBuyBoosterPopup, through Waiter(0, ...)
+    Listen(InGameBoosters::OnRequestBuyPowerup, &GameSceneHandler::OpenBuyBoosterPopup);
     Listen(InGameBoosters::OnTutorialTime, &GameSceneHandler::OpenTutorialPopup);
 }
 
@@ -51,6 +52,11 @@ void GameSceneHandler::OpenTutorialPopup(Ref<Powerup> tutorialPowerup) {
             "Popups/TutorialPopup", [&](TutorialPopup& popup) { popup.InitializePopup(*tutorialPowerup); }, true,
             false);
     }));
+}
+
+void GameSceneHandler::OpenBuyBoosterPopup(BoosterDefinition bData) {
+    const auto offer = [id = bData->boosterID](UIBuyBoostersPopup& shop) { shop.Initialize(id, true); };
+    StartRoutine(Waiter(0, [this, offer] { OpenPopup<UIBuyBoostersPopup>("Popups/UIBuyBoosterPopup", offer, true, false); }));
 }
 
 void GameSceneHandler::OpenTimeOutPopup() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Data/Scriptables/BoosterItemScriptable.h"
 #include "Game/Tessaline/Core/BaseScene.h"
 
 class Powerup;
@@ -31,6 +32,7 @@ private:
     void OpenWinPopup();
     void OpenTutorialPopup(Ref<Powerup> tutorialPowerup);
     void OpenTimeOutPopup();
+    void OpenBuyBoosterPopup(BoosterDefinition bData);
     /// Calls `open` after `time`, and a frame at least, unless the level is won or being left by then.
     Task<> Waiter(float time, std::function<void()> open);
     bool IsOver() const;

@@ -3,6 +3,7 @@
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GameScenePopups/TutorialPopup.h"
 #include "Game/Gameplay/Powerup/InGameBoosters/TimeFreezerPowerup.h"
+#include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 #include "Game/Gameplay/SlotManager.h"
 
 void TimeManager::OnEnable() {
@@ -15,7 +16,7 @@ void TimeManager::OnEnable() {
     Listen(GameManager::GameOver, &TimeManager::StopTime);
     Listen(TimeFreezerPowerup::OnTimeFreezeUsed, &TimeManager::FreezeTime);
     Listen(TutorialPopup::OnTutorialStatus, &TimeManager::CheckTutorialStatus);
-    // WIRE: UIBuyBoostersPopup::OnBoosterPurchaseStatus -> OnOpenedPanel
+    Listen(UIBuyBoostersPopup::OnBoosterPurchaseStatus, &TimeManager::OnOpenedPanel);
 }
 
 void TimeManager::StartTime(int time) {

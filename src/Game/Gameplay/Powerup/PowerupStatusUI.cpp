@@ -1,11 +1,12 @@
 #include "Game/Gameplay/Powerup/PowerupStatusUI.h"
 
+#include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 #include "Engine/Tween/Motions.h"
 
 void PowerupStatusUI::OnEnable() {
     Listen(Powerup::OnClickedPowerup, &PowerupStatusUI::PowerupClicked);
     Listen(Powerup::OnPowerupUsed, &PowerupStatusUI::PowerupUsed);
-    // WIRE: Listen(UIBuyBoostersPopup::OnBoosterPurchased, &PowerupStatusUI::PowerupPurchased);
+    Listen(UIBuyBoostersPopup::OnBoosterPurchased, &PowerupStatusUI::PowerupPurchased);
 }
 
 int PowerupStatusUI::GetBoosterValues(const Powerup& powerup) {

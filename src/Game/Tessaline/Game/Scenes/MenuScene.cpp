@@ -5,6 +5,8 @@
 #include "Game/Menu/MenuManager.h"
 #include "Game/Menu/SequenceManager.h"
 #include "Game/Menu/UI/UIFaderController.h"
+#include "Game/Menu/UI/Offers/UIOfferMenuItem.h"
+#include "Engine/Scene/World.h"
 #include "Game/Profile/Player.h"
 
 PlayerSettings& MenuScene::playerSettings() { return Player::ins().Settings; }
@@ -16,7 +18,8 @@ void MenuScene::OnPlayButtonPressed() {
     if (!EndlessLife::Instance()->_isEventActive && playerProperties().live < 1)
         return OpenPopup("Popups/UIBuyLifePopup", nullptr, true, false);
 
-    // WIRE: UIThorMenuItem::FadeOut, then UINewyorkMenuItem::FadeOut
+    FindFirst<UIThorMenuItem>()->FadeOut();
+    FindFirst<UINewyorkMenuItem>()->FadeOut();
     OnDutyFadeOut();
     OnChestFadeOut();
     SequenceManager::Instance()->StartSpecificSequence("FadeOutAll");

@@ -4,6 +4,9 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Text/Locale.h"
 #include "Game/Profile/Player.h"
+#include "Game/Menu/UI/Shops/UIBuyCoinsPopup.h"
+#include "Game/Menu/UI/Shops/UIBuyLivesPopup.h"
+#include "Game/Menu/UI/Shops/FindOpenPopup.h"
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
 
 std::string BuyCoinsBar::FormatCoins(int coins) {
@@ -22,6 +25,9 @@ void BuyCoinsBar::OnStart() {
 void BuyCoinsBar::StartBarAnimation() { object().Get<Animator>()->SetTrigger("Pressed"); }
 
 void BuyCoinsBar::OnBuyButtonPressed() {
-    // WIRE: UIBuyLivesPopup: close an open one through its own close operation; UIBuyCoinsPopup: return if one is open
+    if (const auto livesShop = FindOpenPopup<UIBuyLivesPopup>())
+        livesShop->OnCloseButtonPressed();
+    if (FindOpenPopup<UIBuyCoinsPopup>())
+        return;
     (menuScene ? menuScene : FindFirst<BaseScene>())->OpenPopup("Popups/UIBuyCoinsPopup", nullptr, false, true);
 }

@@ -4,6 +4,9 @@
 #include "Engine/Scene/World.h"
 #include "Game/Menu/EndlessLife.h"
 #include "Game/Profile/Player.h"
+#include "Game/Menu/UI/Shops/UIBuyCoinsPopup.h"
+#include "Game/Menu/UI/Shops/UIBuyLivesPopup.h"
+#include "Game/Menu/UI/Shops/FindOpenPopup.h"
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
 
 namespace {
@@ -59,7 +62,8 @@ void BuyLivesBar::LocalizationChange() {
 void BuyLivesBar::StartBarAnimation() { object().Get<Animator>()->SetTrigger("Pressed"); }
 
 void BuyLivesBar::OnBuyButtonPressed() {
-    // WIRE: UIBuyCoinsPopup: close an open one through its own close operation; UIBuyLivesPopup: return if one is open
-    if (!IsFull(Lives()))
+    if (const auto coinStore = FindOpenPopup<UIBuyCoinsPopup>())
+        coinStore->OnCloseButtonPressed();
+    if (!IsFull(Lives()) && !FindOpenPopup<UIBuyLivesPopup>())
         (menuScene ? menuScene : FindFirst<BaseScene>())->OpenPopup("Popups/UIBuyLifePopup", nullptr, true, false);
 }

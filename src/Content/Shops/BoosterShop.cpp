@@ -1,0 +1,28 @@
+#include "Content/Boosters/Definitions.h"
+#include "Content/Kit/Dialog.h"
+#include "Content/Shops/Goods.h"
+#include "Content/Shops/Screens.h"
+#include "Engine/Ui/Shine.h"
+#include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
+
+void BuildBoosterShop(Object& root) {
+    auto& shop = root.Add<UIBuyBoostersPopup>();
+    shop.boosters = Boosters::All();
+
+    Dialog dialog(root, "", Tone::Violet);
+    shop.headLineText = dialog.Title();
+    Object& stage = dialog.Row(420);
+    AddRays(stage, Box::Sized(470, 470), Rgb(0xFFB62E, 0.75f));
+    shop.boosterImage = AddImage(stage, Box::Sized(300, 300), Sprite());
+    Object& picture = shop.boosterImage->object();
+    picture.Add<Shine>();
+    AddIdleMotion(picture, Clip(3).Sway(picture, Clip::Channel::Position, {0, 10, 0}).Sway(picture, Clip::Channel::Rotation, {0, 0, 4}, 1, 0.25f));
+    Object& burst = AddImage(stage, Box::At(180, -120, 170, 170), "Shops/Burst").object();
+    shop.amountText = AddText(burst, Box::Fill(26), "", Light(72, Tone::Red));
+    shop.descriptionText = dialog.AddMessage("", 200);
+
+    auto& buy = dialog.AddButton(Tone::Green, "", BIND(shop, OnPressBuyNowButton));
+    shop.valueText = AddCoinPrice(buy, Tone::Green, Term("Buy"), 0);
+    dialog.CloseButton(BIND(shop, CloseButton));
+    AddBalance(root);
+}

@@ -1,0 +1,20 @@
+#include "Game/Menu/UI/Offers/UINewYork.h"
+
+#include "Engine/Scene/World.h"
+
+void UINewYork::OnStart() {
+    UIOfferPopup::OnStart();
+    uINewyorkMenuItem = FindFirst<UINewyorkMenuItem>();
+    CallAfter(2, [this] { InvokeImageAlpha(); });
+    CallEvery(0.1f, 0.5f, [this] { UpdateTimeText(); });
+}
+
+void UINewYork::InvokeImageAlpha() {
+    AnimateImageAlpha(light1, 100 / 255.f, 1, 1);
+    AnimateImageAlpha(light2, 90 / 255.f, 1, 1);
+}
+
+void UINewYork::UpdateTimeText() {
+    const std::string& time = uINewyorkMenuItem->activeTimeText();
+    timeLeftText->SetText(time == UIOfferMenuItem::kNoTimeLeft ? "" : time);
+}

@@ -1,0 +1,85 @@
+#include "Game/Menu/UI/Offers/UIOfferMenuItem.h"
+
+#include "Game/Menu/Road/RoadManager.h"
+#include "Game/Menu/UI/UIFaderController.h"
+#include "Game/TimeTracker/TimeTracker.h"
+
+UIFader& UINewyorkMenuItem::ButtonFader() const { return *UIFaderController::Instance()->gorilla; }
+
+UIFader& UIThorMenuItem::ButtonFader() const { return *UIFaderController::Instance()->thor; }
+
+void UIOfferMenuItem::Initialize() {
+    InitializeEvent();
+    if (graphic)
+        PlayFirstAnimation();
+}
+
+void UIOfferMenuItem::InitializeEvent() {
+    if (!TimeTracker::Instance())
+        return;
+    TimeRefresh();
+    refresh_.Stop();
+    refresh_ = CallEvery(0.5f, 0.5f, [this] { TimeRefresh(); });
+}
+
+void UIOfferMenuItem::StartNewEvent() {
+    TimeTracker::Instance()->StopTracking(_uid);
+    TimeTracker::Instance()->StartTracking(_uid, _eventTotalDuration);
+    ResetTimers();
+    CheckEventPhase();
+}
+
+void UIOfferMenuItem::TimeRefresh() {
+    const auto countdown = TimeTracker::Instance()->GetTrackable(_uid);
+    if (countdown && countdown->RemainingSeconds > 0) {
+        _elapsedTime = std::max(_eventTotalDuration - countdown->RemainingSeconds, 0);
+        CheckEventPhase();
+    } else {
+        StartNewEvent();
+    }
+    if (!_isEventActive)
+        return timeText->SetText(kNoTimeLeft);
+
+    const int left = _activePhaseDuration - _elapsedTime;
+    _activeTimeText = fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+    timeText->SetText(_activeTimeText);
+}
+
+void UIOfferMenuItem::CheckEventPhase() {
+    if (const bool onSale = _elapsedTime < _activePhaseDuration; onSale != _isEventActive)
+        onSale ? ActivateEvent() : DeactivateEvent();
+}
+
+void UIOfferMenuItem::ActivateEvent() {
+    _isEventActive = true;
+    if (!RoadManager::Instance()->isTransitionMode)
+        FadeIn();
+}
+
+void UIOfferMenuItem::DeactivateEvent() {
+    _isEventActive = false;
+    ButtonFader().object().SetActive(false);
+}
+
+void UIOfferMenuItem::FadeIn() {
+    if (_isEventActive)
+        ButtonFader().FadeIn();
+}
+
+void UIOfferMenuItem::FadeOut() {
+    if (_isEventActive)
+        ButtonFader().FadeOut();
+}
+
+void UIOfferMenuItem::PlayFirstAnimation() {
+    const auto rest = [this] { CallAfter(loopInterval, [this] { PlayLoopAnimation(); }); };
+    graphic->SetAnimation(firstAnimation, false, {"Rest", *this, rest});
+}
+
+void UIOfferMenuItem::PlayLoopAnimation() {
+    const auto rest = [this] {
+        graphic->ClearTrack();
+        CallAfter(loopInterval, [this] { PlayFirstAnimation(); });
+    };
+    graphic->SetAnimation(loopAnimation, false, {"Rest", *this, rest});
+}

@@ -1,0 +1,51 @@
+#include "Game/Menu/UI/Offers/UIOfferPopup.h"
+
+void UIOfferPopup::OnStart() {
+    StorePopup::OnStart();
+    if (graphic)
+        PlayFirstAnimation();
+    for (const Ref<Object>& badge : dealImages)
+        badge->SetActive(false);
+    wiggle.StartImageAnimationSequence();
+}
+
+void UIOfferPopup::PlayFirstAnimation() {
+    graphic->SetAnimation(firstAnimation, false, {"PlayLoopAnimation", *this, [this] { PlayLoopAnimation(); }});
+}
+
+void UIOfferPopup::AnimateImageAlpha(Ref<Image> image, float minAlpha, float maxAlpha, float duration) {
+    if (!image)
+        return Log::Warning("AnimateImageAlpha için verilen Image null!");
+    Log::Info("Alpha animasyonu başlatılıyor: {}, minAlpha: {}, maxAlpha: {}", image->object().name, minAlpha, maxAlpha);
+    image->color.a = minAlpha;
+    FadeTo(image, maxAlpha, duration).With(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
+}
+
+void UIOfferPopup::HideCloseButtonAndShowExitWarning() {
+    if (isBuyed)
+        return Close();
+    if (!std::exchange(isReturningDiscount, true))
+        for (const Ref<Object>& badge : dealImages)
+            AnimateImageAlpha(badge->SetActive(true).Get<Image>(), 100 / 255.f, 1, 1);
+    UpdateExitWarning();
+    ShowExitWarning(true);
+}
+
+void UIOfferPopup::UpdateExitWarning() {
+    for (const auto& [text, raised] : amountLabels)
+        text->SetText(raised);
+}
+
+void UIOfferPopup::ShowExitWarning(bool shown) {
+    closeButton->SetActive(!shown);
+    exitWarning->SetActive(shown);
+}
+
+void UIOfferPopup::CheckPurchase(const std::string& productId) {
+    const auto deal = std::ranges::find(deals, productId, &Deal::id);
+    if (deal == deals.end())
+        return;
+    isBuyed = true;
+    ShowExitWarning(false);
+    GrantWithNotice(isReturningDiscount ? deal->raised : deal->contents);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Ui/Text.h"
+#include "Game/Tessaline/Core/Popup.h"
+#include "Game/Utility/Bundle.h"
+
+/// A popup that sells products of the platform's store: it shows their prices, and grants them while it is enabled.
+class StorePopup : public Popup {
+public:
+    struct Product {
+        std::string_view id;
+        Bundle contents;
+    };
+    struct PriceLabel {
+        std::string productId;
+        Ref<Text> text;
+    };
+
+    /// One for each product on sale.
+    std::vector<PriceLabel> priceLabels;
+
+    void GetPrices();
+
+protected:
+    explicit StorePopup(std::string analyticsName) : screenName_(std::move(analyticsName)) {}
+
+    void OnCreate() override;
+    void OnEnable() override;
+    /// Grants a product that has been paid for.
+    virtual void CheckPurchase(const std::string& productId) = 0;
+
+    static void Buy(std::string_view productId);
+    static void Grant(const Bundle& bundle);
+    /// In the menu it also tells the player where the boosters went; in a level the booster bar shows them.
+    static void GrantWithNotice(const Bundle& bundle);
+
+private:
+    std::string screenName_;
+};

@@ -1,0 +1,71 @@
+#include "Game/Menu/UI/Shops/UIBuyCoinsPopup.h"
+
+#include "Engine/Core/Random.h"
+#include "Engine/Scene/World.h"
+#include "Game/Gameplay/GameManager.h"
+#include "Game/Gameplay/GameSceneHandler.h"
+#include "Game/Gameplay/SelectionDetection.h"
+#include "Game/Gameplay/TimeManager.h"
+#include "Game/Menu/SequenceManager.h"
+
+// Input and the goal outlines are left for the popup underneath to restore.
+void UIBuyCoinsPopup::OnEnable() {
+    if (const auto level = GameManager::Instance()) {
+        SelectionDetection::OnSelectionModeChange.Raise(false);
+        level->QuestContainerOutline(false);
+    }
+    if (const auto clock = TimeManager::Instance()) {
+        clock->StopTime();
+        clock->HoldWhile(WhileEnabled());
+    }
+    StorePopup::OnEnable();
+}
+
+void UIBuyCoinsPopup::OnDisable() {
+    if (const auto clock = TimeManager::Instance())
+        clock->ResumeTime();
+}
+
+void UIBuyCoinsPopup::OnStart() {
+    StorePopup::OnStart();
+    if (const auto sequences = SequenceManager::Instance())
+        sequences->StartSpecificSequence("TopBarSorting");
+    StartBlinkingAndRotating();
+    wiggle.StartImageAnimationSequence();
+}
+
+void UIBuyCoinsPopup::CheckPurchase(const std::string& id) {
+    if (const auto pack = std::ranges::find(kCoinPacks, id, &Product::id); pack != kCoinPacks.end())
+        BuyCoin(pack->contents.coin);
+    if (const auto bundle = std::ranges::find(kBundles, id, &Product::id); bundle != kBundles.end())
+        BuyCoinBundle(bundle->contents);
+}
+
+void UIBuyCoinsPopup::OnCloseButtonPressed() {
+    if (IsClosing())
+        return;
+    wiggle.Stop();
+    Close();
+    if (!FindFirst<GameSceneHandler>())
+        SequenceManager::Instance()->StartSpecificSequence("TopBarSortingDefault");
+}
+
+void UIBuyCoinsPopup::StartBlinkingAndRotating() {
+    for (const Ref<Image>& star : starImages) {
+        if (!star)
+            continue;
+        const auto spin = [star, turn = rotationAxis](float share) { star->object().SetLocalRotation(Euler(turn * share)); };
+        FloatTween(starMotion_, 0, 1, rotationDuration, spin).With(Ease::Linear).Loops(kForever);
+        Tasks::Start(starMotion_, Blink(star));
+    }
+}
+
+void UIBuyCoinsPopup::StopBlinkingAndRotating() { starMotion_.End(); }
+
+Task<> UIBuyCoinsPopup::Blink(Ref<Image> star) {
+    for (;;) {
+        const float alpha = Random::In(starAlpha);
+        FadeTo(star, alpha, Random::In(fadeDuration));
+        co_await Wait(Random::In(blinkInterval));
+    }
+}

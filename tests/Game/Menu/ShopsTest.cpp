@@ -1,0 +1,254 @@
+#include "Engine/Scene/Scenes.h"
+#include "Game/Gameplay/GameSceneHandler.h"
+#include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
+#include "Game/Menu/UI/Shops/UILifeItem.h"
+#include "Game/Profile/Player.h"
+#include "Game/Tessaline/Game/Scenes/MenuScene.h"
+#include "Game/TimeTracker/TimeTracker.h"
+#include "Playtest/Observe.h"
+#include "Game/Menu/EndlessLife.h"
+#include "Game/Tessaline/Game/Common/KestraneManager.h"
+#include "Support/LevelFixture.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+/// Coins, Undo, ExtraTime, Magnet, Shuffle, Laser, and unlimited lives to the nearest ten minutes.
+using Goods = std::array<int, 7>;
+
+PlayerProperties& Properties() { return Player::ins().playerProperties; }
+
+Goods Owned() {
+    const PlayerTokens& tokens = Player::ins().Tokens;
+    const auto endless = TimeTracker::Instance()->GetTrackable(EndlessLife::Instance()->_uid);
+    return {Properties().coin, tokens.undoToken, tokens.extraTimeToken, tokens.magnetToken, tokens.shuffleToken,
+            tokens.laserToken, endless ? (endless->RemainingSeconds + 300) / 600 * 600 : 0};
+}
+
+Goods GainedSince(const Goods& before) {
+    Goods gained = Owned();
+    for (std::size_t i = 0; i < gained.size(); ++i)
+        gained[i] -= before[i];
+    return gained;
+}
+
+class ShopsTest : public LevelTest {
+protected:
+    void BootMenu(const std::string& profile = "{}") {
+        Boot(profile);
+        Play("until button OnDutyFreeButtonPressed\nwait 0.5");
+    }
+
+    void Relaunch(double secondsAway) {
+        Kill(secondsAway);
+        Start();
+        Play("until button OnDutyFreeButtonPressed\nwait 0.5");
+    }
+
+    void Open(const std::string& popup) {
+        FindFirst<MenuScene>()->OpenPopup("Popups/" + popup, nullptr, true, false);
+        Play("wait 0.4");
+    }
+
+    /// Presses the button and returns what that brought, closing the notice if one came.
+    Goods Gain(const std::string& button, const std::string& answer = "") {
+        const Goods before = Owned();
+        Play("press " + button + (answer.empty() ? "" : "\npress " + answer) + "\nwait 0.5");
+        if (Observe::Popups().back() == "InfoPopup")
+            FindFirst<BaseScene>()->CloseCurrentPopup();
+        return GainedSince(before);
+    }
+
+    void ExpectSells(const std::string& button, const Goods& goods) {
+        SCOPED_TRACE(button);
+        EXPECT_EQ(Gain(button, "StoreCancel"), Goods{});
+        EXPECT_TRUE(Shows(std::to_string(goods[0])));
+        EXPECT_EQ(Gain(button, "StoreConfirm"), goods);
+    }
+
+    static std::vector<Ref<UILifeItem>> Cards() { return FindAll<UILifeItem>(); }
+};
+
+TEST_F(ShopsTest, TheCoinStoreSellsItsNineProducts) {
+    BootMenu();
+    Open("UIBuyCoinsPopup");
+    ExpectSells("OnPressItemButton:velloro_smalloffer", {2500, 1, 1, 1, 1, 0, 7200});
+    ExpectSells("OnPressItemButton:velloro_traveloffer", {3500, 2, 2, 2, 2, 0, 10800});
+    ExpectSells("OnPressItemButton:velloro_megabundle", {5500, 4, 4, 4, 0, 4, 21600});
+    for (const int coins : {100, 500, 1000, 2500, 7500, 15000})
+        ExpectSells(fmt::format("OnPressItemButton:velloro_coin{}", coins), {coins});
+    EXPECT_THAT(Observe::Popups(), ElementsAre("UIBuyCoinsPopup"));
+}
+
+TEST_F(ShopsTest, OffersGrantMoreAfterTheExitWarningAndCloseAtOnceAfterAPurchase) {
+    struct Case {
+        std::string open;
+        std::string product;
+        Goods plain;
+        Goods raised;
+    };
+    BootMenu();
+    for (const auto& [open, product, plain, raised] : {
+             Case{"OnNewYorkButtonPressed", "deal4", {2000, 4, 0, 4, 4, 0, 10800}, {2500, 5, 0, 5, 5, 0, 10800}},
+             Case{"OnThorButtonPressed", "deal1", {500, 2, 0, 2}, {600, 5, 0, 2}},
+             Case{"OnThorButtonPressed", "deal2", {1500, 3, 0, 3}, {1700, 5, 0, 3}},
+             Case{"OnThorButtonPressed", "deal3", {2500, 4, 0, 4}, {2750, 5, 0, 4}},
+         })
+        for (const bool warned : {false, true}) {
+            Play("press " + open);
+            if (warned)
+                Play("press HideCloseButtonAndShowExitWarning");
+            ExpectSells("OnPressItemButton:velloro_" + product, warned ? raised : plain);
+            Play("press HideCloseButtonAndShowExitWarning\nwait 0.6");
+            ASSERT_THAT(Observe::Popups(), IsEmpty());
+        }
+}
+
+TEST_F(ShopsTest, TheExitWarningLetsThePlayerStayOrLeave) {
+    BootMenu();
+    Play("press OnNewYorkButtonPressed\npress HideCloseButtonAndShowExitWarning");
+    EXPECT_FALSE(Observe::FindButton("HideCloseButtonAndShowExitWarning"));
+    Play("press Stay");
+    EXPECT_TRUE(Shows("2500"));
+    EXPECT_FALSE(Shows("x4"));
+    EXPECT_THAT(Observe::Texts(), Contains(StartsWith("23:59:")).Times(3));
+    Play("press HideCloseButtonAndShowExitWarning\npress Close");
+    EXPECT_THAT(Observe::Popups(), IsEmpty());
+}
+
+TEST_F(ShopsTest, OffersRunForADayAndPauseForSixHoursAcrossRestarts) {
+    const auto expectOffered = [](bool offered) {
+        EXPECT_EQ(Observe::FindButton("OnNewYorkButtonPressed").has_value(), offered);
+        EXPECT_EQ(Observe::FindButton("OnThorButtonPressed").has_value(), offered);
+    };
+    BootMenu();
+    Play("wait 1");
+    expectOffered(true);
+
+    Relaunch(24 * 3600 - 15);
+    expectOffered(true);
+    EXPECT_THAT(Observe::Texts(), Contains(StartsWith("00:00:0")).Times(2));
+    Play("wait 11");
+    expectOffered(false);
+
+    Relaunch(6 * 3600 - 60);
+    expectOffered(false);
+    Play("suspend 60\nwait 2.5");
+    expectOffered(true);
+    EXPECT_THAT(Observe::Texts(), Contains(StartsWith("23:59:5")).Times(2));
+
+    // A cycle that ended long ago starts afresh when the menu next sees it.
+    Relaunch(55 * 3600);
+    Play("wait 1.5");
+    EXPECT_THAT(Observe::Texts(), Contains(StartsWith("23:59:5")).Times(2));
+}
+
+TEST_F(ShopsTest, DutyFreeGiftsAreClaimedOnceEvenFromAShortRecord) {
+    BootMenu(R"({"Level": 42, "playerProperties": {"dutyFreeItemSave": ""}})");
+    Play("press OnDutyFreeButtonPressed\nwait 0.4");
+    EXPECT_THAT(Observe::ButtonsNamed("OnPressItemButton:Gift1"), IsEmpty());
+    const Vec2 welcomeGift = Observe::FindButton("OnPressItemButton:Gift2").value().point;
+    EXPECT_EQ(Gain("OnPressItemButton:Gift2"), (Goods{50, 0, 0, 4, 4}));
+    EXPECT_EQ(Properties().dutyFreeItemSave, "01");
+    ExpectSells("OnPressItemButton:velloro_dutyfree", {1500, 4, 0, 4, 4, 0, 7200});
+
+    Player::ins().AddLevel(1);
+    Play("wait 0.6\npress Close\nwait 0.6\npress OnDutyFreeButtonPressed\nwait 0.4");
+    EXPECT_TRUE(Shows("CLAIMED"));
+    const Goods before = Owned();
+    game->Tap(welcomeGift);
+    EXPECT_EQ(Gain("OnPressItemButton:Gift1"), (Goods{0, 3, 0, 0, 0, 0, 600}));
+    EXPECT_EQ(GainedSince(before)[0], 0);
+    EXPECT_EQ(Properties().dutyFreeItemSave, "11");
+}
+
+TEST_F(ShopsTest, ARefillIsKeptHoweverSoonTheGameEnds) {
+    BootMenu(R"({"playerProperties": {"live": 2, "coin": 5000}})");
+    Open("BuyLivesPopup");
+    Play("press OnRefillButtonPressed");
+    EXPECT_EQ(Cards().size(), 1u);
+    Relaunch(0);
+    EXPECT_EQ(Properties().lifeItemSave, "111");
+    EXPECT_EQ(Properties().coin, 5000 - KestraneManager::instance->gameConfig.livesRefillCost);
+    EXPECT_EQ(Properties().live, 2);
+}
+
+TEST_F(ShopsTest, ALifeCardIsUsedOnceAndRemovesItsOwnDigit) {
+    BootMenu(R"({"playerProperties": {"live": 1, "lifeItemSave": "1x2-31"}})");
+    Open("UIBuyLifePopup");
+    EXPECT_THAT(Observe::Texts(), Contains(testing::MatchesRegex("[0-9]{2}min [0-9]{2} sec")));
+    Play("wait 0.8");
+    ASSERT_EQ(Cards().size(), 2u);
+    Cards()[1]->OnUseButtonPress();
+    Cards()[1]->OnUseButtonPress();
+    EXPECT_EQ(Properties().live, 3);
+    EXPECT_EQ(Properties().lifeItemSave, "131");
+
+    Play("wait 2.5");
+    ASSERT_EQ(Cards().size(), 3u);
+    Cards()[1]->OnUseButtonPress();
+    EXPECT_EQ(Properties().live, 5);
+    EXPECT_FALSE(Shows("Next life in"));
+    Play("wait 0.6\npress OnUseButtonPress");
+    EXPECT_EQ(Properties().lifeItemSave, "11");
+}
+
+TEST_F(ShopsTest, ARefillWithoutTheCoinsLeadsThroughTheCoinStoreAndBack) {
+    BootMenu(R"({"playerProperties": {"live": 0, "coin": 0}})");
+    Play("press OnPlayButtonPressed\npress OnRefillButtonPressed");
+    EXPECT_THAT(Observe::Popups(), ElementsAre("UIBuyCoinsPopup"));
+    Gain("OnPressItemButton:velloro_coin2500", "StoreConfirm");
+    Play("press OnCloseButtonPressed\npress OnRefillButtonPressed\npress OnUseButtonPress");
+    EXPECT_THAT(Observe::Popups(), ElementsAre("UIBuyLifePopup"));
+    EXPECT_EQ(Properties().live, 1);
+}
+
+TEST_F(ShopsTest, AFullBarIsPaidForThroughTheCoinStoreWhileTheClockStands) {
+    Boot(R"({"playerProperties": {"coin": 249}})");
+    EnterLevel(Level({{"Duck", 3}}, {{"Apple", 3}, {"Donut", 3}, {"Camera", 3}}));
+    TapKinds({"Apple", "Apple", "Donut", "Donut", "Camera", "Camera", "Duck"});
+    Play("until popup OutOfSpacePopup");
+    const float left = SecondsLeft();
+    Play("press ThrowObjects");
+    EXPECT_EQ(Gain("OnPressItemButton:velloro_coin100", "StoreConfirm"), Goods{100});
+    Play("press OnCloseButtonPressed\nwait 1");
+    EXPECT_THAT(Observe::Popups(), ElementsAre("OutOfSpacePopup"));
+    Play("press ThrowObjects");
+    EXPECT_EQ(SecondsLeft(), left);
+    Play("wait 2");
+    EXPECT_EQ(Properties().coin, 99);
+    EXPECT_LT(SecondsLeft(), left);
+    TapKinds({"Apple"}, 1.5);
+    EXPECT_THAT(Bar(), ElementsAre("Donut", "Donut"));
+}
+
+TEST_F(ShopsTest, TheTimeOutPopupSellsTheFailOffer) {
+    Boot();
+    EnterLevel(Level({{"Duck", 3}}, {}, 1));
+    Play("until popup TimeOutPopup");
+    EXPECT_EQ(Gain("Buy:velloro_failoffer", "StoreCancel"), Goods{});
+    EXPECT_EQ(Gain("Buy:velloro_failoffer", "StoreConfirm"), (Goods{3500, 2, 2, 2, 2, 2, 10800}));
+}
+
+TEST_F(ShopsTest, TheBoosterShopSellsOnePackAnOpeningAndHoldsTheClock) {
+    Boot(R"({"Level": 12, "playerProperties": {"coin": 0}, "Tokens": {"magnetToken": 0}})");
+    EnterLevel(Level({{"Duck", 3}}));
+    Play("press ClickedPowerUpButton:Magnet\nuntil popup UIBuyBoosterPopup");
+    const float left = SecondsLeft();
+    EXPECT_EQ(Gain("OnPressBuyNowButton"), Goods{});
+    EXPECT_THAT(Observe::Popups(), ElementsAre("UIBuyBoosterPopup", "UIBuyCoinsPopupGameplay"));
+    Gain("OnPressItemButton:velloro_coin1000", "StoreConfirm");
+    Play("press OnCloseButtonPressed\nwait 1\npress OnPressBuyNowButton");
+    FindFirst<UIBuyBoostersPopup>()->OnPressBuyNowButton();
+    EXPECT_EQ(Owned(), (Goods{760, 0, 0, 3}));
+    EXPECT_EQ(SecondsLeft(), left);
+    Play("wait 1");
+    EXPECT_TRUE(ClockRuns());
+    EXPECT_THAT(Observe::Popups(), IsEmpty());
+}
+
+} // namespace
