@@ -4,8 +4,8 @@
 #include "Content/Boot/BootScene.h"
 #include "Content/Common/InfoPopup.h"
 #include "Content/Level/PlayScene.h"
-#include "Content/Shops/Shops.h"
 #include "Content/Menu/MenuContent.h"
+#include "Content/Shops/Shops.h"
 
 void RegisterContent() {
     RegisterBootScene();

@@ -3,11 +3,11 @@
 #include "Content/Menu/MenuHud.h"
 #include "Content/Menu/MenuSequences.h"
 #include "Content/Menu/RoadTrip.h"
+#include "Content/Shops/Shops.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Canvas.h"
 #include "Game/Menu/MenuInitializer.h"
-#include "Content/Shops/Shops.h"
 #include "Game/Menu/MenuManager.h"
 
 namespace {

@@ -16,7 +16,9 @@ void BuildBoosterShop(Object& root) {
     shop.boosterImage = AddImage(stage, Box::Sized(300, 300), Sprite());
     Object& picture = shop.boosterImage->object();
     picture.Add<Shine>();
-    AddIdleMotion(picture, Clip(3).Sway(picture, Clip::Channel::Position, {0, 10, 0}).Sway(picture, Clip::Channel::Rotation, {0, 0, 4}, 1, 0.25f));
+    AddIdleMotion(picture, Clip(3)
+                               .Sway(picture, Clip::Channel::Position, {0, 10, 0})
+                               .Sway(picture, Clip::Channel::Rotation, {0, 0, 4}, 1, 0.25f));
     Object& burst = AddImage(stage, Box::At(180, -120, 170, 170), "Shops/Burst").object();
     shop.amountText = AddText(burst, Box::Fill(26), "", Light(72, Tone::Red));
     shop.descriptionText = dialog.AddMessage("", 200);

@@ -31,7 +31,8 @@ void AddBundles(Object& list, UIBuyCoinsPopup& store) {
     for (std::size_t i = 0; i < kBundleLooks.size(); ++i) {
         const auto& [id, contents] = UIBuyCoinsPopup::kBundles[i];
         const BundleLook& look = kBundleLooks[i];
-        const Shelf shelf = AddShelf(list, look.tone, Term(look.title), CoinsOf(contents, look.picture), ExtrasOf(contents));
+        const Shelf shelf =
+            AddShelf(list, look.tone, Term(look.title), CoinsOf(contents, look.picture), ExtrasOf(contents));
         Decorate(store, shelf.main.picture);
         AddBuyButton(shelf.card, kShelfButton, store, id);
     }

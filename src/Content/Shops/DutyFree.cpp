@@ -6,32 +6,39 @@ namespace {
 
 void AddAirport(Object& window, UIDutyFree& shop) {
     Object& airport = AddImage(window, Box::At(0, 560, 1440, 620), "DutyFree/Airport").object();
-    const auto point = [&](const char* name, float x, float y) { return Ref(airport.Child(name, Box::At(x, y, 0, 0))); };
+    const auto point = [&](const char* name, float x, float y) {
+        return Ref(airport.Child(name, Box::At(x, y, 0, 0)));
+    };
     shop.startPoint = point("Start", -60, -170);
     shop.targetPoint = point("Target", 960, 190);
     shop.returnPoint = point("Return", -960, 130);
     shop.planeTransform = AddImage(airport, Box::Sized(448, 210), "DutyFree/Plane").object();
 
     Object& sign = *AddRibbon(window, Box::At(0, 810, 680, 164), Tone::Red, Term("DutyFree")).object().Parent();
-    shop.tagObject = AddImage(sign, Box::At(Anchor::BottomRight, -70, 10, 126, 234).Pivot(Anchor::Top), "DutyFree/Tag").object();
+    shop.tagObject =
+        AddImage(sign, Box::At(Anchor::BottomRight, -70, 10, 126, 234).Pivot(Anchor::Top), "DutyFree/Tag").object();
 }
 
 void AddPaidBundle(Object& list, UIDutyFree& shop) {
     const auto& [id, contents] = UIDutyFree::kPaidBundle;
-    const Shelf shelf = AddShelf(list, Tone::Gold, Term("DutyFreePack"), CoinsOf(contents, "DutyFree/Bags"), ExtrasOf(contents));
-    shop.shine = AddImage(*shelf.main.picture.Parent(), Box::Sized(300, 300), "Effects/Rays", Rgb(0xFFB62E, 0.7f)).object();
+    const Shelf shelf =
+        AddShelf(list, Tone::Gold, Term("DutyFreePack"), CoinsOf(contents, "DutyFree/Bags"), ExtrasOf(contents));
+    shop.shine =
+        AddImage(*shelf.main.picture.Parent(), Box::Sized(300, 300), "Effects/Rays", Rgb(0xFFB62E, 0.7f)).object();
     shop.shine->SetSiblingIndex(0);
     AddStoreButton(shelf.card, kShelfButton, shop, id, BIND(shop, OnPressItemButton, 0));
 }
 
-AnimatedButton& AddGift(Object& list, UIDutyFree& shop, int item, Tone tone, Caption title, const std::string& picture) {
+AnimatedButton& AddGift(Object& list, UIDutyFree& shop, int item, Tone tone, Caption title,
+                        const std::string& picture) {
     const Bundle& gift = UIDutyFree::kGifts[std::size_t(item - 1)];
     std::vector<Good> goods = ExtrasOf(gift);
     if (gift.coin > 0)
         goods.insert(goods.begin(), CoinsOf(gift));
     const Shelf shelf = AddShelf(list, tone, std::move(title), {Sprites::Load(picture), ""}, goods);
     shelf.main.picture.SetBox(Box::Fill(0, 0, 0, 6));
-    return AddTextButton(shelf.card, kShelfButton, Tone::Green, "", BIND(shop, OnPressItemButton, item).As(fmt::format("Gift{}", item)));
+    return AddTextButton(shelf.card, kShelfButton, Tone::Green, "",
+                         BIND(shop, OnPressItemButton, item).As(fmt::format("Gift{}", item)));
 }
 
 Object& AddLockedPlate(Object& card, int level) {

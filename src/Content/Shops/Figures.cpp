@@ -53,16 +53,20 @@ Skeleton& Figures::AddGorilla(Object& holder) {
     Object& head = AddPart(body, "GorillaHead", {0, 380}, Box::At(0, 130, 384, 372));
     Object& eyelids = AddHiddenPart(head, "GorillaEyelids", {0, 119}, Box::Sized(144, 65));
 
-    const Clip showOff =
-        Clip(2.2f)
-            .Roll(left, Drumming(0.5f))
-            .Roll(right, Drumming(0.66f))
-            .Stretch(body, {{0, Vec3(1)}, {0.15f, {1.06f, 0.92f, 1}}, {0.4f, {0.98f, 1.06f, 1}}, {1.8f, {1, 1.04f, 1}}, {2.2f, Vec3(1)}})
-            .Sway(head, Channel::Rotation, {0, 0, 6}, 4)
-            .Fade(eyelids, Flashes({0.5f}, 1.2f));
-    const Clip idle = Breathing(body, head, eyelids)
-                          .Sway(left, Channel::Rotation, {0, 0, 3}, 2)
-                          .Roll(right, {{0, 0}, {0.5f, -140}, {0.8f, -118}, {1.1f, -144}, {1.4f, -118}, {1.7f, -140}, {2.3f, 0}});
+    const Clip showOff = Clip(2.2f)
+                             .Roll(left, Drumming(0.5f))
+                             .Roll(right, Drumming(0.66f))
+                             .Stretch(body, {{0, Vec3(1)},
+                                             {0.15f, {1.06f, 0.92f, 1}},
+                                             {0.4f, {0.98f, 1.06f, 1}},
+                                             {1.8f, {1, 1.04f, 1}},
+                                             {2.2f, Vec3(1)}})
+                             .Sway(head, Channel::Rotation, {0, 0, 6}, 4)
+                             .Fade(eyelids, Flashes({0.5f}, 1.2f));
+    const Clip idle =
+        Breathing(body, head, eyelids)
+            .Sway(left, Channel::Rotation, {0, 0, 3}, 2)
+            .Roll(right, {{0, 0}, {0.5f, -140}, {0.8f, -118}, {1.1f, -144}, {1.4f, -118}, {1.7f, -140}, {2.3f, 0}});
     return holder.Add<Skeleton>().AddAnimation(kShowOff, showOff).AddAnimation(kIdle, idle);
 }
 
@@ -72,7 +76,8 @@ Skeleton& Figures::AddThor(Object& holder) {
     const Box arm = Box::At(0, -96, 132, 264);
     Object& freeArm = AddPart(body, "ThorArm", {146, 340}, arm).SetLocalRotation(Euler(0, 0, 20));
     Object& hammerArm = Skeleton::AddBone(body, "HammerArm", {-146, 340}).SetLocalRotation(Euler(0, 0, -62));
-    Object& hammer = AddPart(hammerArm, "ThorHammer", {0, -182}, Box::At(0, 84, 242, 308)).SetLocalRotation(Euler(0, 0, 70));
+    Object& hammer =
+        AddPart(hammerArm, "ThorHammer", {0, -182}, Box::At(0, 84, 242, 308)).SetLocalRotation(Euler(0, 0, 70));
     AddPart(hammerArm, "ThorArm", {0, 0}, arm);
     Object& bolt = AddHiddenPart(hammer, "Bolt", {0, 200}, Box::At(26, 130, 140, 300));
     Object& head = AddPart(body, "ThorHead", {0, 400}, Box::At(0, 84, 345, 437));

@@ -29,7 +29,8 @@ Good CoinsOf(const Bundle& bundle, const std::string& picture) {
 GoodWidget AddGood(Object& parent, const Box& box, const Good& good, float textSize) {
     Object& holder = parent.Child("Good", box);
     return {AddImage(holder, Box::Fill(0, 0, 0, textSize * 0.6f), good.picture).object(),
-            AddText(holder, Box::Across(Anchor::Bottom, textSize * 0.5f, textSize * 1.3f, -6), good.amount, Light(textSize))};
+            AddText(holder, Box::Across(Anchor::Bottom, textSize * 0.5f, textSize * 1.3f, -6), good.amount,
+                    Light(textSize))};
 }
 
 AnimatedButton& AddStoreButton(Object& parent, const Box& box, StorePopup& popup, std::string_view productId,
@@ -50,7 +51,8 @@ Object& AddFramedCard(Object& parent, const Box& box, Tone tone, float band) {
 
 Shelf AddShelf(Object& parent, Tone tone, Caption title, const Good& main, const std::vector<Good>& extras) {
     Object& card = AddFramedCard(parent, Box::Sized(1010, 336), tone, 140);
-    AddText(card, Box::At(Anchor::BottomLeft, 350, 78, 620, 80), std::move(title), Light(54, tone).Aligned(Align::Left));
+    AddText(card, Box::At(Anchor::BottomLeft, 350, 78, 620, 80), std::move(title),
+            Light(54, tone).Aligned(Align::Left));
     Object& well = AddImage(card, Box::At(Anchor::TopRight, -354, -104, 656, 156), Well(kSand, 30)).object();
     Object& row = AddRow(well, Box::Fill(), 14).object();
     for (const Good& good : extras)

@@ -14,7 +14,8 @@ void BuildLifeItem(Object& root) {
     Object& card = AddImage(root, Box::Fill(), CardFace(Tone::Blue, 34)).object();
     Object& heart = AddImage(card, Box::At(Anchor::Top, 0, -78, 134, 134), "Icons/Heart").object();
     item.lifeAmountText = AddText(heart, Box::Fill(20, 10, 24, 22), "", Light(56, Tone::Red));
-    AddTextButton(card, Box::At(Anchor::Bottom, 0, 62, 184, 84), Tone::Green, Term("UseLife"), BIND(item, OnUseButtonPress));
+    AddTextButton(card, Box::At(Anchor::Bottom, 0, 62, 184, 84), Tone::Green, Term("UseLife"),
+                  BIND(item, OnUseButtonPress));
 
     const Clip appear = Clip(0.35f).Scale(card, {{0, 0.2f}, {0.35f, 1, Ease::OutBack}});
     auto& animator = root.Add<Animator>();
@@ -37,7 +38,9 @@ void AddCountdown(Object& stage, UIBuyLivesPopup& shop) {
 
 void AddCardTray(Object& row, UIBuyLivesPopup& shop) {
     Object& tray = AddImage(row, Box::Fill(), Well()).object();
-    shop.emptyHint = AddText(tray, Box::Fill(70), Term("NoSpareLives"), TextStyle{.size = 48, .color = Rgb(0xA67C45)}.Wrapped()).object();
+    shop.emptyHint =
+        AddText(tray, Box::Fill(70), Term("NoSpareLives"), TextStyle{.size = 48, .color = Rgb(0xA67C45)}.Wrapped())
+            .object();
     shop.spawnPoint = ScrollView::AddTo(tray.Child("Cards", Box::Fill(6))).content;
     auto& grid = shop.spawnPoint->Add<Grid>(3, kCardSize, Vec2(16));
     grid.fitsContent = true;
@@ -49,17 +52,22 @@ void AddCardTray(Object& row, UIBuyLivesPopup& shop) {
 
 void BuildLivesShop(Object& root) {
     auto& shop = root.Add<UIBuyLivesPopup>();
-    shop.gradient = AddImage(root, Box::Across(Anchor::Bottom, 250, 500), Backdrop(Rgb(0xE8357C, 0), Rgb(0xE8357C, 0.5f)));
+    shop.gradient =
+        AddImage(root, Box::Across(Anchor::Bottom, 250, 500), Backdrop(Rgb(0xE8357C, 0), Rgb(0xE8357C, 0.5f)));
 
     Dialog dialog(root, Term("MoreLives"));
     Object& stage = dialog.Row(350);
     Object& hearts = AddImage(stage, Box::At(Anchor::Top, 0, -120, 525, 250), "Shops/Hearts").object();
     AddIdleMotion(hearts, Clip(1.4f).Scale(hearts, {{0, 1}, {0.14f, 1.07f}, {0.28f, 1}, {0.42f, 1.05f}, {0.7f, 1}}));
-    AddText(hearts, Box::At(0, 10, 150, 110), fmt::format("+{}", UIBuyLivesPopup::kRefill.size()), Light(92, Tone::Red));
-    AddImage(*AddButton(stage, Box::At(Anchor::TopRight, -30, -20, 92, 92), nullptr, BIND(shop, OnInfoButtonPress)).face, Box::Fill(), "Icons/Info");
+    AddText(hearts, Box::At(0, 10, 150, 110), fmt::format("+{}", UIBuyLivesPopup::kRefill.size()),
+            Light(92, Tone::Red));
+    AddImage(
+        *AddButton(stage, Box::At(Anchor::TopRight, -30, -20, 92, 92), nullptr, BIND(shop, OnInfoButtonPress)).face,
+        Box::Fill(), "Icons/Info");
     AddCountdown(stage, shop);
     AddCardTray(dialog.Row(380), shop);
 
-    dialog.AddPriceButton(Term("RefillLives"), KestraneManager::instance->gameConfig.livesRefillCost, BIND(shop, OnRefillButtonPressed));
+    dialog.AddPriceButton(Term("RefillLives"), KestraneManager::instance->gameConfig.livesRefillCost,
+                          BIND(shop, OnRefillButtonPressed));
     dialog.CloseButton(BIND(shop, OnCloseButtonPressed));
 }

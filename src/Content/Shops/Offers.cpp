@@ -18,10 +18,13 @@ void AddScenery(Object& root, const std::string& picture, Color ground) {
 
 void AddExitWarning(Object& window, UIOfferPopup& offer) {
     Object& warning = AddFramedCard(window, Box::At(0, kGroundLevel + 190, 960, 370), Tone::Red, 150);
-    AddText(warning, Box::At(Anchor::Top, 0, -58, 860, 84), Term("OfferWait"), TextStyle{.size = 66, .color = ShadesOf(Tone::Red).bottom});
+    AddText(warning, Box::At(Anchor::Top, 0, -58, 860, 84), Term("OfferWait"),
+            TextStyle{.size = 66, .color = ShadesOf(Tone::Red).bottom});
     AddText(warning, Box::At(Anchor::Top, 0, -152, 880, 110), Term("OfferWarning"), Ink(46).Wrapped());
-    AddTextButton(warning, Box::At(Anchor::Bottom, -220, 80, 400, 116), Tone::Blue, Term("OfferLeave"), BIND(offer, Close));
-    AddTextButton(warning, Box::At(Anchor::Bottom, 220, 80, 400, 116), Tone::Green, Term("OfferStay"), BIND(offer, Stay));
+    AddTextButton(warning, Box::At(Anchor::Bottom, -220, 80, 400, 116), Tone::Blue, Term("OfferLeave"),
+                  BIND(offer, Close));
+    AddTextButton(warning, Box::At(Anchor::Bottom, 220, 80, 400, 116), Tone::Green, Term("OfferStay"),
+                  BIND(offer, Stay));
     warning.Add<Animator>().State("Open", Clip(0.3f).Scale(warning, {{0, 0.6f}, {0.3f, 1, Ease::OutBack}}));
     offer.exitWarning = warning.SetActive(false);
 }
@@ -35,13 +38,15 @@ Object& AddOfferFrame(Object& root, UIOfferPopup& offer, Caption title, Tone ton
     offer.loopAnimation = Figures::kIdle;
     offer.wiggle.rotationAmount = 7;
     offer.wiggle.scaleAmount = 0.12f;
-    offer.closeButton = AddCloseButton(root, Anchor::TopRight, -90, -100, BIND(offer, HideCloseButtonAndShowExitWarning)).object();
+    offer.closeButton =
+        AddCloseButton(root, Anchor::TopRight, -90, -100, BIND(offer, HideCloseButtonAndShowExitWarning)).object();
     AddExitWarning(window, offer);
     AddPopupMotion(root, window);
     return window;
 }
 
-void AddDealGood(Object& parent, const Box& box, UIOfferPopup& offer, const Good& good, const Good& raised, float textSize) {
+void AddDealGood(Object& parent, const Box& box, UIOfferPopup& offer, const Good& good, const Good& raised,
+                 float textSize) {
     const GoodWidget widget = AddGood(parent, box, good, textSize);
     widget.picture.Add<Shine>().SetEnabled(false);
     offer.wiggle.images.emplace_back(widget.picture);
@@ -50,22 +55,29 @@ void AddDealGood(Object& parent, const Box& box, UIOfferPopup& offer, const Good
 
 /// The coins over a row of the other goods, from the top of `card`.
 void AddDeal(Object& card, UIOfferPopup& offer, const UIOfferPopup::Deal& deal, const std::string& coins, float scale) {
-    AddDealGood(card, Box::At(Anchor::Top, 0, -180 * scale, 290 * scale, 280 * scale), offer, CoinsOf(deal.contents, coins), CoinsOf(deal.raised), 70 * scale);
+    AddDealGood(card, Box::At(Anchor::Top, 0, -180 * scale, 290 * scale, 280 * scale), offer,
+                CoinsOf(deal.contents, coins), CoinsOf(deal.raised), 70 * scale);
 
-    Object& well = AddImage(card, Box::Across(Anchor::Top, -440 * scale, 180 * scale, 24 * scale), Well(kSand, 30)).object();
+    Object& well =
+        AddImage(card, Box::Across(Anchor::Top, -440 * scale, 180 * scale, 24 * scale), Well(kSand, 30)).object();
     Object& row = AddRow(well, Box::Fill(), scale > 1 ? 60 : 12).object();
     const std::vector<Good> goods = ExtrasOf(deal.contents);
     const std::vector<Good> raised = ExtrasOf(deal.raised);
     for (std::size_t i = 0; i < goods.size(); ++i)
         AddDealGood(row, Box::Sized(120 * scale, 150 * scale), offer, goods[i], raised.at(i), 48 * scale);
 
-    Object& badge = AddImage(card, Box::At(Anchor::Top, 96 * scale * scale * scale, -56 * scale, 140 * scale, 140 * scale), "Shops/Burst").object();
-    AddText(badge.SetLocalRotation(Euler(0, 0, -12)), Box::Fill(18 * scale), Term("OfferBonus"), Light(34 * scale, Tone::Red));
+    Object& badge =
+        AddImage(card, Box::At(Anchor::Top, 96 * scale * scale * scale, -56 * scale, 140 * scale, 140 * scale),
+                 "Shops/Burst")
+            .object();
+    AddText(badge.SetLocalRotation(Euler(0, 0, -12)), Box::Fill(18 * scale), Term("OfferBonus"),
+            Light(34 * scale, Tone::Red));
     offer.dealImages.emplace_back(badge.SetActive(false));
 }
 
 Image& AddSearchlight(Object& root, float x, float degrees) {
-    Image& light = AddImage(root, Box::At(x, 0, 300, 1000).Pivot(Anchor::Bottom), "Offers/Searchlight", kWhite.WithAlpha(0.38f));
+    Image& light =
+        AddImage(root, Box::At(x, 0, 300, 1000).Pivot(Anchor::Bottom), "Offers/Searchlight", kWhite.WithAlpha(0.38f));
     light.object().SetLocalRotation(Euler(0, 0, degrees));
     AddIdleMotion(light.object(), Clip(7).Sway(light.object(), Clip::Channel::Rotation, {0, 0, degrees}));
     return light;
@@ -83,9 +95,11 @@ void BuildNewYorkOffer(Object& root) {
     Object& window = AddOfferFrame(root, offer, Term("NewYorkOffer"), Tone::Gold, Figures::AddGorilla);
     Object& card = AddFramedCard(window, Box::At(0, kGroundLevel, 960, 890).Pivot(Anchor::Top), Tone::Violet, 214);
     AddDeal(card, offer, UINewYork::kDeal, "Shops/Coins5", 1.22f);
-    offer.timeLeftText = AddCounter(card, Box::At(Anchor::Bottom, -270, 114, 300, 80), Sprites::Load("Icons/Clock"), "");
+    offer.timeLeftText =
+        AddCounter(card, Box::At(Anchor::Bottom, -270, 114, 300, 80), Sprites::Load("Icons/Clock"), "");
     offer.wiggle.images.emplace_back(offer.timeLeftText->object().Parent()->Find("Clock"));
-    AddStoreButton(card, Box::At(Anchor::Bottom, 180, 112, 500, 156), offer, UINewYork::kDeal.id, BIND(offer, OnPressItemButton));
+    AddStoreButton(card, Box::At(Anchor::Bottom, 180, 112, 500, 156), offer, UINewYork::kDeal.id,
+                   BIND(offer, OnPressItemButton));
 }
 
 void BuildThorOffer(Object& root) {
@@ -93,7 +107,14 @@ void BuildThorOffer(Object& root) {
     offer.specialAlpha = Sprites::Plates({{{Rgb(0x0B1445), Rgb(0x1F7FA8)}, 0, Vec4(0), 0.56f}});
     AddScenery(root, "Offers/Fjord", Rgb(0x0E2350));
     root.Child("Snow", Box::At(0, 300, 0, 0))
-        .Add<Particles>(Particles::Settings{.sprite = Well(kWhite, 1000), .colors = {kWhite.WithAlpha(0.7f)}, .rate = 14, .lifetime = {3, 5}, .speed = {70, 130}, .direction = {245, 270}, .spread = {720, 900}, .size = {6, 14}});
+        .Add<Particles>(Particles::Settings{.sprite = Well(kWhite, 1000),
+                                            .colors = {kWhite.WithAlpha(0.7f)},
+                                            .rate = 14,
+                                            .lifetime = {3, 5},
+                                            .speed = {70, 130},
+                                            .direction = {245, 270},
+                                            .spread = {720, 900},
+                                            .size = {6, 14}});
 
     Object& window = AddOfferFrame(root, offer, Term("ThorOffer"), Tone::Blue, Figures::AddThor);
     constexpr std::array kTones{Tone::Blue, Tone::Violet, Tone::Gold};
@@ -101,7 +122,8 @@ void BuildThorOffer(Object& root) {
         const Box column = Box::At(346 * float(id - 1), kGroundLevel, 328, 730).Pivot(Anchor::Top);
         Object& card = AddFramedCard(window, column, kTones.at(std::size_t(id)), 176);
         AddDeal(card, offer, deal, fmt::format("Shops/Coins{}", id + 2), 1);
-        AddStoreButton(card, Box::At(Anchor::Bottom, 0, 94, 284, 130), offer, deal.id, BIND(offer, OnPressItemButton, id));
+        AddStoreButton(card, Box::At(Anchor::Bottom, 0, 94, 284, 130), offer, deal.id,
+                       BIND(offer, OnPressItemButton, id));
         ++id;
     }
 }

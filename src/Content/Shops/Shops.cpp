@@ -58,6 +58,8 @@ void RegisterShops() {
 void AddShopButtons(MenuParts& menu) {
     MenuScene& scene = *menu.scene;
     AddDutyFreeButton(*menu.dutyFree, BIND(scene, OnDutyFreeButtonPressed));
-    AddOfferButton(menu, *menu.gorilla, NewObject("NewYorkOffer").Add<UINewyorkMenuItem>(), BIND(scene, OnNewYorkButtonPressed), Figures::AddGorilla);
-    AddOfferButton(menu, *menu.thor, NewObject("ThorOffer").Add<UIThorMenuItem>(), BIND(scene, OnThorButtonPressed), Figures::AddThor);
+    AddOfferButton(menu, *menu.gorilla, NewObject("NewYorkOffer").Add<UINewyorkMenuItem>(),
+                   BIND(scene, OnNewYorkButtonPressed), Figures::AddGorilla);
+    AddOfferButton(menu, *menu.thor, NewObject("ThorOffer").Add<UIThorMenuItem>(), BIND(scene, OnThorButtonPressed),
+                   Figures::AddThor);
 }

@@ -5,9 +5,9 @@
 #include "Engine/Storage/Assets.h"
 #include "Engine/Storage/Json.h"
 #include "Engine/Storage/StoredSettings.h"
+#include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 #include "Game/Profile/CloudSaveStaticKeys.h"
 #include "Game/Profile/Player.h"
-#include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "Game/Gameplay/SelectionDetection.h"
 #include "Game/Gameplay/SlotManager.h"
 #include "Game/Gameplay/Utils/TimeCounter/TimeCounter.h"
+#include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 #include "Game/Profile/Player.h"
 #include "Game/Tessaline/Core/SoundManager.h"
 #include "Game/Tessaline/Core/Transition.h"
-#include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
 
 namespace {
@@ -56,7 +56,8 @@ void GameSceneHandler::OpenTutorialPopup(Ref<Powerup> tutorialPowerup) {
 
 void GameSceneHandler::OpenBuyBoosterPopup(BoosterDefinition bData) {
     const auto offer = [id = bData->boosterID](UIBuyBoostersPopup& shop) { shop.Initialize(id, true); };
-    StartRoutine(Waiter(0, [this, offer] { OpenPopup<UIBuyBoostersPopup>("Popups/UIBuyBoosterPopup", offer, true, false); }));
+    StartRoutine(
+        Waiter(0, [this, offer] { OpenPopup<UIBuyBoostersPopup>("Popups/UIBuyBoosterPopup", offer, true, false); }));
 }
 
 void GameSceneHandler::OpenTimeOutPopup() {

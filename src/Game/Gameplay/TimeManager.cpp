@@ -3,8 +3,8 @@
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GameScenePopups/TutorialPopup.h"
 #include "Game/Gameplay/Powerup/InGameBoosters/TimeFreezerPowerup.h"
-#include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 #include "Game/Gameplay/SlotManager.h"
+#include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 
 void TimeManager::OnEnable() {
     Listen(GameManager::OnAllTargetGathered, [this] {

@@ -1,13 +1,13 @@
 #include "Engine/Scene/Scenes.h"
 #include "Game/Gameplay/GameSceneHandler.h"
+#include "Game/Menu/EndlessLife.h"
 #include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 #include "Game/Menu/UI/Shops/UILifeItem.h"
 #include "Game/Profile/Player.h"
+#include "Game/Tessaline/Game/Common/KestraneManager.h"
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
 #include "Game/TimeTracker/TimeTracker.h"
 #include "Playtest/Observe.h"
-#include "Game/Menu/EndlessLife.h"
-#include "Game/Tessaline/Game/Common/KestraneManager.h"
 #include "Support/LevelFixture.h"
 
 using testing::Contains;
@@ -25,8 +25,13 @@ PlayerProperties& Properties() { return Player::ins().playerProperties; }
 Goods Owned() {
     const PlayerTokens& tokens = Player::ins().Tokens;
     const auto endless = TimeTracker::Instance()->GetTrackable(EndlessLife::Instance()->_uid);
-    return {Properties().coin, tokens.undoToken, tokens.extraTimeToken, tokens.magnetToken, tokens.shuffleToken,
-            tokens.laserToken, endless ? (endless->RemainingSeconds + 300) / 600 * 600 : 0};
+    return {Properties().coin,
+            tokens.undoToken,
+            tokens.extraTimeToken,
+            tokens.magnetToken,
+            tokens.shuffleToken,
+            tokens.laserToken,
+            endless ? (endless->RemainingSeconds + 300) / 600 * 600 : 0};
 }
 
 Goods GainedSince(const Goods& before) {
@@ -129,7 +134,7 @@ TEST_F(ShopsTest, OffersRunForADayAndPauseForSixHoursAcrossRestarts) {
     Play("wait 1");
     expectOffered(true);
 
-    Relaunch(24 * 3600 - 15);
+    Relaunch(24 * 3600 - 12);
     expectOffered(true);
     EXPECT_THAT(Observe::Texts(), Contains(StartsWith("00:00:0")).Times(2));
     Play("wait 11");

@@ -1,7 +1,7 @@
 #include "Game/Gameplay/Powerup/PowerupStatusUI.h"
 
-#include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 #include "Engine/Tween/Motions.h"
+#include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 
 void PowerupStatusUI::OnEnable() {
     Listen(Powerup::OnClickedPowerup, &PowerupStatusUI::PowerupClicked);

@@ -16,7 +16,8 @@ void UIOfferPopup::PlayFirstAnimation() {
 void UIOfferPopup::AnimateImageAlpha(Ref<Image> image, float minAlpha, float maxAlpha, float duration) {
     if (!image)
         return Log::Warning("AnimateImageAlpha için verilen Image null!");
-    Log::Info("Alpha animasyonu başlatılıyor: {}, minAlpha: {}, maxAlpha: {}", image->object().name, minAlpha, maxAlpha);
+    Log::Info("Alpha animasyonu başlatılıyor: {}, minAlpha: {}, maxAlpha: {}", image->object().name, minAlpha,
+              maxAlpha);
     image->color.a = minAlpha;
     FadeTo(image, maxAlpha, duration).With(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
 }

@@ -22,7 +22,8 @@ void StorePopup::OnEnable() {
     std::vector<std::string> onSale;
     for (const PriceLabel& label : priceLabels)
         onSale.push_back(label.productId);
-    IAPHelper::Instance()->Sell(WhileEnabled(), std::move(onSale), [this](const std::string& id) { CheckPurchase(id); });
+    IAPHelper::Instance()->Sell(WhileEnabled(), std::move(onSale),
+                                [this](const std::string& id) { CheckPurchase(id); });
 }
 
 void StorePopup::Buy(std::string_view productId) { IAPHelper::Buy(std::string(productId)); }

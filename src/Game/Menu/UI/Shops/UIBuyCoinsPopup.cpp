@@ -54,7 +54,9 @@ void UIBuyCoinsPopup::StartBlinkingAndRotating() {
     for (const Ref<Image>& star : starImages) {
         if (!star)
             continue;
-        const auto spin = [star, turn = rotationAxis](float share) { star->object().SetLocalRotation(Euler(turn * share)); };
+        const auto spin = [star, turn = rotationAxis](float share) {
+            star->object().SetLocalRotation(Euler(turn * share));
+        };
         FloatTween(starMotion_, 0, 1, rotationDuration, spin).With(Ease::Linear).Loops(kForever);
         Tasks::Start(starMotion_, Blink(star));
     }

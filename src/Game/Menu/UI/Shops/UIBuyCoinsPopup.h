@@ -8,9 +8,12 @@
 class UIBuyCoinsPopup : public StorePopup {
 public:
     static constexpr std::array<Product, 3> kBundles{{
-        {"velloro_smalloffer", {.coin = 2500, .undo = 1, .extraTime = 1, .magnet = 1, .shuffle = 1, .endlessLifeValue = 7200}},
-        {"velloro_traveloffer", {.coin = 3500, .undo = 2, .extraTime = 2, .magnet = 2, .shuffle = 2, .endlessLifeValue = 10800}},
-        {"velloro_megabundle", {.coin = 5500, .undo = 4, .extraTime = 4, .magnet = 4, .laser = 4, .endlessLifeValue = 21600}},
+        {"velloro_smalloffer",
+         {.coin = 2500, .undo = 1, .extraTime = 1, .magnet = 1, .shuffle = 1, .endlessLifeValue = 7200}},
+        {"velloro_traveloffer",
+         {.coin = 3500, .undo = 2, .extraTime = 2, .magnet = 2, .shuffle = 2, .endlessLifeValue = 10800}},
+        {"velloro_megabundle",
+         {.coin = 5500, .undo = 4, .extraTime = 4, .magnet = 4, .laser = 4, .endlessLifeValue = 21600}},
     }};
     static constexpr std::array<Product, 6> kCoinPacks{{
         {"velloro_coin100", {.coin = 100}},

@@ -4,7 +4,6 @@
 #include "Game/Menu/UI/Shops/UILifeItem.h"
 #include "Game/Tessaline/Core/Popup.h"
 
-
 /// Sells life cards for coins, and shows those that the player keeps.
 class UIBuyLivesPopup : public Popup {
 public:

@@ -5,8 +5,8 @@
 /// The duty-free shop: one paid bundle, and two gifts that each profile can claim once.
 class UIDutyFree : public StorePopup {
 public:
-    static constexpr Product kPaidBundle{"velloro_dutyfree",
-                                         {.coin = 1500, .undo = 4, .magnet = 4, .shuffle = 4, .endlessLifeValue = 7200}};
+    static constexpr Product kPaidBundle{
+        "velloro_dutyfree", {.coin = 1500, .undo = 4, .magnet = 4, .shuffle = 4, .endlessLifeValue = 7200}};
     /// In the order of their claim marks in the profile.
     static constexpr std::array<Bundle, 2> kGifts{{
         {.undo = 3, .endlessLifeValue = 600},

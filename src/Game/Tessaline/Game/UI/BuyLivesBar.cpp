@@ -3,10 +3,10 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Scene/World.h"
 #include "Game/Menu/EndlessLife.h"
-#include "Game/Profile/Player.h"
+#include "Game/Menu/UI/Shops/FindOpenPopup.h"
 #include "Game/Menu/UI/Shops/UIBuyCoinsPopup.h"
 #include "Game/Menu/UI/Shops/UIBuyLivesPopup.h"
-#include "Game/Menu/UI/Shops/FindOpenPopup.h"
+#include "Game/Profile/Player.h"
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
 
 namespace {
