@@ -1,8 +1,8 @@
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
 
+#include "Engine/Scene/World.h"
 #include "Game/Info/UIInfo.h"
 #include "Game/Menu/EndlessLife.h"
-#include "Engine/Scene/World.h"
 #include "Game/Menu/MenuManager.h"
 #include "Game/Menu/SequenceManager.h"
 #include "Game/Menu/UI/Offers/UIOfferMenuItem.h"
