@@ -1,5 +1,7 @@
 #include "Bench/BarePile.h"
 #include "Bench/Bench.h"
+#include "Engine/Scene/Scenes.h"
+#include "Game/Profile/Player.h"
 
 namespace {
 
@@ -10,8 +12,20 @@ Measurement Bare120(const Playtest::Options& options) {
     return Measure(2);
 }
 
+/// The menu at rest, late enough in the trip for every widget to be there.
+Measurement Menu(const Playtest::Options& options) {
+    Playtest game(options);
+    Player::ins().FirstRun = false;
+    Player::ins().Level = 10;
+    Player::Save();
+    game.WaitUntil("the menu", [] { return Scenes::Current() == "MenuScene"; });
+    game.Wait(5);
+    return Measure(2);
+}
+
 constexpr BenchCase kCases[] = {
     {"bare-120", Bare120},
+    {"menu", Menu},
 };
 
 } // namespace

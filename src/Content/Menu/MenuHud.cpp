@@ -91,8 +91,9 @@ void AddWelcomePanel(Object& panel) {
 
 void AddRoadSign(Object& sign, RoadManager& road) {
     AddImage(sign, Box::Fill(), "Menu/Sign");
-    road.roadSignEndText = AddText(sign, Box::At(-10, 82, 200, 54), "", Light(42, Tone::Green));
-    road.roadSignEndLevelText = AddText(sign, Box::At(-10, 38, 200, 42), "", Light(32, Tone::Green));
+    Object& lines = AddColumn(sign, Box::At(-8, 62, 200, 100), -6).object();
+    road.roadSignEndText = AddText(lines, Box::Sized(204, 54), "", Light(42, Tone::Green));
+    road.roadSignEndLevelText = AddText(lines, Box::Sized(204, 42), "", Light(32, Tone::Green));
 }
 
 Object& AddConfetti(Object& canvas, Vec2 side, Range direction) {
@@ -121,7 +122,7 @@ UIFaderController& BuildMenuHud(MenuParts& parts, RoadManager& road) {
     auto& faders = NewObject("UIFaderController").Add<UIFaderController>();
     Object& canvas = *parts.canvas;
 
-    faders.roadSign = AddFaded(canvas, "RoadSign", Box::At(392, -150, 270, 270));
+    faders.roadSign = AddFaded(canvas, "RoadSign", Box::At(392, -122, 270, 270));
     AddRoadSign(faders.roadSign->object(), road);
     AddTopBar(faders, *parts.scene);
     faders.settingButton = AddFaded(canvas, "Settings", Box::At(Anchor::TopRight, -92, kTopBarY - 4, 116, 126));

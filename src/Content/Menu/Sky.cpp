@@ -57,8 +57,8 @@ Template BirdPrefab(Color plumage) {
 
 void BuildSky(Object& world, RoadManager& road) {
     Object& clouds = world.Child("Clouds");
-    AddLingeringCloud(clouds, "Road/CloudRound", {-1.7f, 3.6f}, 1);
-    AddLingeringCloud(clouds, "Road/CloudLong", {1.6f, 4.2f}, 0.85f);
+    AddLingeringCloud(clouds, "Road/CloudRound", {-1.7f, 4.5f}, 0.7f);
+    AddLingeringCloud(clouds, "Road/CloudLong", {1.5f, 4.1f}, 0.85f);
     road.cloudParent = clouds;
     road.cloudPrefabs = {CloudPrefab("Road/CloudRound"), CloudPrefab("Road/CloudLong")};
     road.cloudSpawnPoint = world.Child("CloudSpawn").SetAnchoredPosition({6.1f, 4.2f});

@@ -80,6 +80,7 @@ void RoadManager::InitializeSign(int level) {
     const Roads& shown = next ? *next : *std::ranges::min_element(roadDatas, {}, &Roads::transitionLevel);
     roadSignEndText->SetText(Term(shown.roadData.startCityPrefab.cityName));
     roadSignEndLevelText->SetText(next ? Term("Level") + fmt::format(" {}", next->transitionLevel) : Caption());
+    roadSignEndLevelText->object().SetActive(next != nullptr);
 }
 
 void RoadManager::LocalizationSign() { InitializeSign(Player::ins().Level); }
