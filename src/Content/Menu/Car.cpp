@@ -133,7 +133,7 @@ void AddIntake(Object& car, FillObjectSpawner& spawner) {
     // Beyond the edges of every screen. Items are made for a camera that looks down, so the points stand them up.
     for (const Vec2 place : {Vec2(-5.4f, 10), Vec2(-2, 12.9f), Vec2(2.6f, 12.9f), Vec2(6.2f, 10), Vec2(6.2f, 7.5f)})
         spawner.spawnPoints.emplace_back(
-            sky.Child("SpawnPoint").SetAnchoredPosition(place).SetLocalRotation(Euler(-90, 0, 0)).SetLocalScale(0.8f));
+            sky.Child("SpawnPoint").SetAnchoredPosition(place).SetLocalRotation(Euler(-90, 0, 0)));
     spawner.spawnInterval = 0.17f;
     spawner.moveDuration = 1.3f;
     spawner.rotationSpeed = {90, 260};

@@ -60,9 +60,9 @@ void AddGround(Object& world, RoadManager& road) {
         road.flowerPrefabs[side](patch);
         road.initialFlowers.emplace_back(patch);
     }
-    road.flowerPoolSize = 6;
+    road.flowerPoolSize = 8;
     road.flowerSpawnOffSet = 7;
-    road.flowerRandomDistance = 9;
+    road.flowerRandomDistance = 13;
     road.flowerSpawnRangeX = {-8, 8};
 
     road.roadParent = AddLayer(world, "Road", kKerb, kRoadOrder);
@@ -75,14 +75,15 @@ void AddMap(Object& world, RoadManager& road) {
     road.backRoadParent = AddLayer(world, "Back", kHorizon, kCityOrder);
     road.endCityArea = world.Child("EndCityArea").SetAnchoredPosition({5 * kPieceWidth, 0});
     road.destinationTriggerPrefab = [](Object& root) {
+        root.SetBox(Box::At(Anchor::Bottom, 0, 0, 0, 0));
         root.Add<Collider>(Collider::Cuboid{.size = {kTriggerWidth, 4, 1}}, true);
         root.Add<DestinationTrigger>();
     };
 
-    // What the trigger meets: the car as a point in the middle of the screen.
+    // What the trigger meets: the car, from the middle of the screen backwards, too long for a slow frame to skip.
     Object& bumper = world.Child("Bumper").SetLocalPosition({0, kHorizon, kTriggerDepth});
     bumper.Add<RigidBody>().isKinematic = true;
-    bumper.Add<Collider>(Collider::Cuboid{.size = {kTriggerWidth, 1, 1}});
+    bumper.Add<Collider>(Collider::Cuboid{.size = {kPieceWidth, 1, 1}, .center = {-kPieceWidth / 2, 0, 0}});
 }
 
 void TuneDrive(RoadManager& road) {
@@ -91,7 +92,7 @@ void TuneDrive(RoadManager& road) {
     road.backMoveSpeedIncreaseDuration = road.flowerMoveSpeedIncreaseDuration = 1.4f;
     road.roadMoveSpeedIncreaseDuration = 2;
     // Braking evenly from the trigger on leaves the city in the middle of the screen.
-    road.stopDuration = 2 * (kTriggerLead + kTriggerWidth) / kCruisingSpeed;
+    road.stopDuration = 2 * (kTriggerLead + kTriggerWidth / 2) / kCruisingSpeed;
 }
 
 UIFader& AddCurtain() {

@@ -149,6 +149,14 @@ TEST_F(MenuTest, TheDriveKeepsTheRoadWholeAndEndsInTheMiddleOfTheNewCity) {
     EXPECT_FALSE(Observe::FindButton("OnPlayButtonPressed"));
 }
 
+TEST_F(MenuTest, ASlowFrameCannotCarryTheCarPastItsDestination) {
+    Visit(31, Way::Win);
+    game->Wait(0.6);
+    Clock::SetScale(25);
+    game->Wait(1);
+    EXPECT_EQ(Played("DestinationComplete"), 1);
+}
+
 TEST_F(MenuTest, TheSuitcaseTakesFifteenObjectsOfTheLevelWonGoalsFirst) {
     Visit(6, Way::Win);
     LevelDataManager::Instance()->levels.data.at(4) =
