@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float kTopBarY = -90;
-constexpr float kBottomRowY = 160;
+constexpr float kBottomRowY = 146;
 
 UIFader& AddFaded(Object& parent, std::string name, const Box& box) {
     Object& holder = parent.Child(std::move(name), box);
@@ -127,7 +127,7 @@ UIFaderController& BuildMenuHud(MenuParts& parts, RoadManager& road) {
     AddTopBar(faders, *parts.scene);
     faders.settingButton = AddFaded(canvas, "Settings", Box::At(Anchor::TopRight, -92, kTopBarY - 4, 116, 126));
     AddSettingsButton(faders.settingButton->object(), *parts.scene);
-    faders.levelLocationPanel = AddFaded(canvas, "Location", Box::At(Anchor::Bottom, 0, 362, 620, 144));
+    faders.levelLocationPanel = AddFaded(canvas, "Location", Box::At(Anchor::Bottom, 0, 340, 620, 144));
     AddLocationPanel(faders.levelLocationPanel->object());
     AddBottomRow(faders, parts);
 
@@ -142,7 +142,7 @@ UIFaderController& BuildMenuHud(MenuParts& parts, RoadManager& road) {
     parts.gorilla = holder(faders.gorilla, "Gorilla", SideSlot(Anchor::TopRight, 1));
     parts.thor = holder(faders.thor, "Thor", SideSlot(Anchor::TopRight, 2));
 
-    AddWelcomePanel(holder(faders.welcomeToPanel, "Welcome", Box::At(Anchor::Top, 0, -370, 780, 284)).SetActive(false));
+    AddWelcomePanel(holder(faders.welcomeToPanel, "Welcome", Box::At(Anchor::Top, 0, -330, 780, 284)).SetActive(false));
     road.confeties = {AddConfetti(canvas, Anchor::Left, {52, 82}), AddConfetti(canvas, Anchor::Right, {98, 128})};
     return faders;
 }

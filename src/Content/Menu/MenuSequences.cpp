@@ -3,6 +3,7 @@
 #include "Content/Menu/Car.h"
 #include "Engine/Scene/World.h"
 #include "Game/Menu/SequenceManager.h"
+#include "Game/Menu/UI/UILevelLocation.h"
 
 // Outside the drive a step holds the runner only briefly, since a level's start waits behind it.
 void BuildMenuSequences(const MenuParts& parts, const RoadTrip& trip, UIFaderController& faders) {
@@ -11,6 +12,7 @@ void BuildMenuSequences(const MenuParts& parts, const RoadTrip& trip, UIFaderCon
     RoadManager& road = *trip.road;
     FillObjectSpawner& spawner = *trip.spawner;
     UIFader& curtain = *trip.curtain;
+    UILevelLocation& location = *faders.levelLocationPanel->object().Get<UILevelLocation>();
 
     const auto step = [&](const char* name, std::vector<Action> calls, float seconds = 0) {
         calls.push_back(seconds > 0 ? BIND(runner, CompleteCurrentActionWithDelay, seconds)
@@ -47,7 +49,8 @@ void BuildMenuSequences(const MenuParts& parts, const RoadTrip& trip, UIFaderCon
         {step("Brake", {BIND(road, ToggleMovement)}, road.stopDuration + 0.1f),
          step("Celebrate",
               {BIND(road, PlayExciting), BIND(road, ConfetiesEnableDisable, true),
-               BIND(faders, Fade_WelcomeToPanel, true), BIND(faders, Fade_EndLevelLocalizationPanel, true)},
+               BIND(faders, Fade_WelcomeToPanel, true), BIND(faders, Fade_EndLevelLocalizationPanel, true),
+               BIND(location, InitializeDifficulty)},
               2),
          step("Calm", {BIND(faders, Fade_WelcomeToPanel, false), BIND(road, LocalizationSign),
                        BIND(runner, StartSpecificSequence, "FadeInAll")})});

@@ -2,15 +2,19 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Services/Device.h"
+#include "Engine/Storage/StoredSettings.h"
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Gameplay/ObjectForMatch.h"
 #include "Game/Menu/Decorations/BirdMovement.h"
+#include "Game/Menu/EndlessLife.h"
 #include "Game/Menu/MenuManager.h"
+#include "Game/Menu/MenuPlayButton.h"
 #include "Game/Menu/Road/RoadManager.h"
 #include "Game/Menu/SequenceManager.h"
 #include "Game/Menu/UI/UIFaderController.h"
 #include "Game/Menu/UI/UILevelLocation.h"
 #include "Game/Profile/Player.h"
+#include "Game/Tessaline/Core/Popup.h"
 #include "Playtest/Observe.h"
 #include "Support/LevelFixture.h"
 
@@ -68,7 +72,9 @@ protected:
     static UIFaderController& Faders() { return *UIFaderController::Instance(); }
     static bool IsShown(Ref<UIFader> fader) { return fader->object().IsActive() && fader->canvasGroup->alpha == 1; }
     static std::string Location() { return FindFirst<UILevelLocation>()->locationText->GetText(); }
-    static std::string Sign() { return Road().roadSignEndText->GetText() + "/" + Road().roadSignEndLevelText->GetText(); }
+    static std::string Sign() {
+        return Road().roadSignEndText->GetText() + "/" + Road().roadSignEndLevelText->GetText();
+    }
 };
 
 struct VisitCase {
@@ -215,13 +221,50 @@ TEST_F(MenuTest, BirdsPerchInTheCityAndTheSkyIsRecycled) {
             bird = each->IsWaiting() ? each : bird;
         return bool(bird);
     });
-    EXPECT_LT(glm::distance(bird->object().Position(), Road().startCity->Get<City>()->cityIdlePositions[0]->Position()), 0.01f);
+    EXPECT_LT(glm::distance(bird->object().Position(), Road().startCity->Get<City>()->cityIdlePositions[0]->Position()),
+              0.01f);
     game->WaitUntil("it to leave", [&] { return !bird->object().IsActive(); });
 
     const std::size_t objects = World::Get().ObjectCount();
     game->Wait(60);
     EXPECT_EQ(World::Get().ObjectCount(), objects);
     EXPECT_TRUE(FindFirst<BirdMovement>());
+}
+
+/// With bare popups behind the play buttons.
+struct MenuPlayTest : MenuTest {
+    void VisitWithLives(int lives) {
+        Visit(2);
+        for (const char* path : {"Popups/UIBuyLifePopup", "Popups/UIStartGamePopup"})
+            Templates::Register(path, [](Object& root) { root.Add<Popup>(); });
+        Player::ins().playerProperties.live = lives;
+        game->Wait(1);
+    }
+};
+
+TEST_F(MenuPlayTest, PlayNeedsALifeOrUnlimitedLives) {
+    for (const auto& [lives, unlimited] : {std::pair{1, false}, {0, false}, {0, true}}) {
+        VisitWithLives(lives);
+        if (unlimited)
+            EndlessLife::Instance()->AddEndlessTime(600);
+        Play("press OnPlayButtonPressed\nwait 1");
+
+        const bool starts = lives > 0 || unlimited;
+        EXPECT_THAT(Observe::Popups(), testing::ElementsAre(starts ? "UIStartGamePopup" : "UIBuyLifePopup"));
+        EXPECT_EQ(IsShown(Faders().playButton), !starts);
+        EXPECT_EQ(IsShown(Faders().dutyFree), !starts);
+        EXPECT_EQ(Player::ins().playerProperties.live, lives);
+    }
+}
+
+TEST_F(MenuPlayTest, ThePlainPlayButtonGoesByTheStoredSetting) {
+    for (const int stored : {1, 0}) {
+        VisitWithLives(1 - stored);
+        StoredSettings::SetInt("num_lives", stored);
+        NewObject("Button").Add<MenuPlayButton>().OnButtonPressedDelayed(0.2f);
+        game->Wait(0.3);
+        EXPECT_THAT(Observe::Popups(), testing::ElementsAre(stored > 0 ? "UIStartGamePopup" : "BuyLivesPopup"));
+    }
 }
 
 TEST_F(MenuTest, ALevelCanBeStartedWhileTheSuitcaseFills) {
