@@ -39,13 +39,13 @@ void AddBundles(Object& list, UIBuyCoinsPopup& store) {
 }
 
 void AddCoinPacks(Object& list, UIBuyCoinsPopup& store) {
-    const Vec2 cell(322, 410);
+    const Vec2 cell(322, 390);
     Object& grid = list.Child("CoinPacks", Box::Sized(1010, 0));
-    grid.Add<Grid>(3, cell, Vec2(22, 28)).fitsContent = true;
+    grid.Add<Grid>(3, cell, Vec2(22)).fitsContent = true;
     for (int size = 1; const auto& [id, contents] : UIBuyCoinsPopup::kCoinPacks) {
         Object& card = AddFramedCard(grid, Box::Sized(cell.x, cell.y), Tone::Blue, 140);
         const Good coins = CoinsOf(contents, fmt::format("Shops/Coins{}", size++));
-        Decorate(store, AddGood(card, Box::At(Anchor::Top, 0, -140, 270, 244), coins, 62).picture);
+        Decorate(store, AddGood(card, Box::At(Anchor::Top, 0, -130, 270, 228), coins, 62).picture);
         AddBuyButton(card, Box::At(Anchor::Bottom, 0, 76, 274, 108), store, id);
     }
 }
@@ -57,12 +57,14 @@ void BuildCoinStore(Object& root) {
     store.specialAlpha = Backdrop(Rgb(0x5A36C4), Rgb(0x231A70));
 
     Object& window = root.Child("Window", Box::Fill());
-    Object& list = *AddScrollList(window, Box::Fill(0, 230, 0, 0), 32, 60).content;
-    list.Get<Stack>()->paddingStart = 140;
+    Object& list = *AddScrollList(window, Box::Fill(0, 230, 0, 0), 22, 60).content;
+    list.Get<Stack>()->paddingStart = 124;
     AddBundles(list, store);
     AddCoinPacks(list, store);
 
-    AddImage(root, Box::At(Anchor::Top, 0, -155, 1440, 310), "Shops/Awning").fit = Image::Fit::Stretch;
+    Image& awning = AddImage(root, Box::At(Anchor::Top, 0, -155, 1440, 310), "Shops/Awning");
+    awning.fit = Image::Fit::Stretch;
+    awning.catchesPointer = true; // Nothing can be bought through it.
     AddRibbon(root, Box::At(Anchor::Top, 0, -250, 520, 140), Tone::Gold, Term("Shop"));
     AddCloseButton(root, Anchor::TopRight, -90, -250, BIND(store, OnCloseButtonPressed));
     AddPopupMotion(root, window);

@@ -36,7 +36,7 @@ Keys<float> Drumming(float first) {
     Keys<float> keys{{0, 0}, {0.3f, -40}};
     for (int beat = 0; beat < 4; ++beat) {
         const float time = first + 0.32f * float(beat);
-        keys.insert(keys.end(), {{time, 66, Ease::InQuad}, {time + 0.18f, 22}});
+        keys.insert(keys.end(), {{time, 50, Ease::InQuad}, {time + 0.18f, 8}});
     }
     keys.push_back({2.2f, 0});
     return keys;

@@ -57,7 +57,12 @@ Shelf AddShelf(Object& parent, Tone tone, Caption title, const Good& main, const
     Object& row = AddRow(well, Box::Fill(), 14).object();
     for (const Good& good : extras)
         AddGood(row, Box::Sized(extras.size() > 3 ? 112 : 160, 136), good, 40);
-    return {card, AddGood(card, Box::At(Anchor::TopLeft, 170, -86, 290, 222), main, 62)};
+    const GoodWidget widget = AddGood(card, Box::At(Anchor::TopLeft, 170, -86, 290, 222), main, 62);
+    if (!main.amount.Words().empty()) {
+        widget.amount.object().SetAnchoredPosition(widget.amount.object().AnchoredPosition() + Vec2(28, 0));
+        AddImage(widget.amount.object(), Box::At(-118, 0, 62, 62), "Icons/Coin");
+    }
+    return {card, widget};
 }
 
 void AddBalance(Object& root) { AddCoinsBar(root, Box::At(Anchor::Top, 0, -90, 280, 84), false); }

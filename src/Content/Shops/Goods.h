@@ -26,7 +26,8 @@ AnimatedButton& AddStoreButton(Object& parent, const Box& box, StorePopup& popup
                                const Action& buy);
 /// A cream card in a frame of `tone`. `band` is the height of the frame's lower part, which holds a title or a button.
 Object& AddFramedCard(Object& parent, const Box& box, Tone tone, float band);
-/// A wide card with a picture, the goods in a row and a title. Its button goes at `kShelfButton`.
+/// A wide card with a picture, the goods in a row and a title. The amount of `main`, if it has one, is in coins.
+/// Its button goes at `kShelfButton`.
 struct Shelf {
     Object& card;
     GoodWidget main;

@@ -32,7 +32,7 @@ void BuildLifeItem(Object& root) {
 void AddCountdown(Object& stage, UIBuyLivesPopup& shop) {
     Object& panel = stage.Child("TimePanel", Box::Across(Anchor::Bottom, 44, 84));
     shop.timePanel = panel;
-    AddText(panel, Box::At(-205, 0, 280, 84), Term("NextLife"), Ink(42));
+    AddText(panel, Box::At(-215, 0, 270, 100), Term("NextLife"), Ink(40).Wrapped());
     shop.timeLeftText = AddCounter(panel, Box::At(160, 0, 380, 72), Sprites::Load("Icons/Clock"), "");
 }
 

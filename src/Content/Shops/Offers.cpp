@@ -32,10 +32,10 @@ void AddExitWarning(Object& window, UIOfferPopup& offer) {
 /// Adds all that the offers have in common, and returns the window to put the deals in.
 Object& AddOfferFrame(Object& root, UIOfferPopup& offer, Caption title, Tone tone, Skeleton& (*addFigure)(Object&)) {
     Object& window = root.Child("Window", Box::Fill());
-    AddRibbon(window, Box::At(0, 830, 740, 156), tone, std::move(title));
     offer.graphic = addFigure(window.Child("Figure", Box::At(0, kGroundLevel, 0, 0)));
     offer.firstAnimation = Figures::kShowOff;
     offer.loopAnimation = Figures::kIdle;
+    AddRibbon(window, Box::At(0, 830, 740, 156), tone, std::move(title));
     offer.wiggle.rotationAmount = 7;
     offer.wiggle.scaleAmount = 0.12f;
     offer.closeButton =

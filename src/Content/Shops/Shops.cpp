@@ -40,7 +40,7 @@ void AddDutyFreeButton(Object& holder, const Action& open) {
     Object& gift = AddImage(face, Box::At(0, 26, 168, 140), "DutyFree/GiftRed").object();
     gift.Add<Shine>().pauseSeconds = 3;
     AddIdleMotion(gift, Clip(5).Roll(gift, {{4, 0}, {4.15f, 9}, {4.35f, -9}, {4.55f, 6}, {4.75f, 0}}));
-    AddStrip(face, Term("Free").Upper());
+    AddStrip(face, Term("DutyFree"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "Engine/Scene/Scenes.h"
+#include "Engine/Services/Billing.h"
 #include "Game/Gameplay/GameSceneHandler.h"
 #include "Game/Menu/EndlessLife.h"
 #include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
@@ -87,6 +87,49 @@ TEST_F(ShopsTest, TheCoinStoreSellsItsNineProducts) {
     for (const int coins : {100, 500, 1000, 2500, 7500, 15000})
         ExpectSells(fmt::format("OnPressItemButton:velloro_coin{}", coins), {coins});
     EXPECT_THAT(Observe::Popups(), ElementsAre("UIBuyCoinsPopup"));
+}
+
+TEST_F(ShopsTest, APurchaseConfirmedAfterItsShopClosedIsGrantedOnceThereLater) {
+    BootMenu();
+    const Goods before = Owned();
+    Play("press OnThorButtonPressed\npress OnPressItemButton:velloro_deal2");
+    FindFirst<MenuScene>()->CloseCurrentPopup();
+    Play("wait 1\npress StoreConfirm\nwait 0.5");
+    Relaunch(0);
+    Open("UIBuyCoinsPopup");
+    EXPECT_EQ(GainedSince(before), Goods{});
+    for (int launch = 0; launch < 2; ++launch) {
+        Open("UIThorPopup");
+        EXPECT_EQ(GainedSince(before), (Goods{1500, 3, 0, 3}));
+        Relaunch(0);
+    }
+}
+
+TEST_F(ShopsTest, AProductThatTheStoreDoesNotKnowShowsADashAndIsNotBought) {
+    struct EmptyStore : Billing {
+        bool IsAvailable() const override { return true; }
+        void InitializeStore() override {}
+        std::optional<Product> FindProduct(const std::string&) const override { return {}; }
+        void Buy(const std::string& id) override { ADD_FAILURE() << "Asked to buy " << id; }
+    };
+    BootMenu();
+    Services::Provide<Billing, EmptyStore>();
+    Play("press OnThorButtonPressed\npress OnPressItemButton:velloro_deal1");
+    EXPECT_THAT(Observe::Texts(), Contains("-").Times(3));
+}
+
+TEST_F(ShopsTest, TheTopBarSwitchesBetweenTheShopsWithoutStackingThem) {
+    BootMenu(R"({"playerProperties": {"live": 1, "coin": 0}})");
+    for (const auto& [button, popup] : {std::pair{"OnBuyButtonPressed:Coins", "UIBuyCoinsPopup"},
+                                        {"OnBuyButtonPressed:Coins", "UIBuyCoinsPopup"},
+                                        {"OnBuyButtonPressed:Lives", "UIBuyLifePopup"},
+                                        {"OnBuyButtonPressed:Lives", "UIBuyLifePopup"},
+                                        {"OnRefillButtonPressed", "UIBuyCoinsPopup"},
+                                        {"OnBuyButtonPressed:Lives", "UIBuyLifePopup"},
+                                        {"OnBuyButtonPressed:Coins", "UIBuyCoinsPopup"}}) {
+        game->Press(button);
+        EXPECT_THAT(Observe::Popups(), ElementsAre(popup)) << button;
+    }
 }
 
 TEST_F(ShopsTest, OffersGrantMoreAfterTheExitWarningAndCloseAtOnceAfterAPurchase) {
@@ -229,6 +272,15 @@ TEST_F(ShopsTest, AFullBarIsPaidForThroughTheCoinStoreWhileTheClockStands) {
     EXPECT_LT(SecondsLeft(), left);
     TapKinds({"Apple"}, 1.5);
     EXPECT_THAT(Bar(), ElementsAre("Donut", "Donut"));
+}
+
+TEST_F(ShopsTest, ABundleBoughtInALevelShowsOnTheBoosterBarWithoutANotice) {
+    Boot(R"({"Level": 12, "Tokens": {"magnetToken": 20}})");
+    EnterLevel(Level({{"Duck", 3}}));
+    FindFirst<GameSceneHandler>()->OpenCoinPopup();
+    Play("press OnPressItemButton:velloro_megabundle\npress StoreConfirm\nwait 0.5");
+    EXPECT_THAT(Observe::Popups(), ElementsAre("UIBuyCoinsPopupGameplay"));
+    EXPECT_TRUE(Shows("24"));
 }
 
 TEST_F(ShopsTest, TheTimeOutPopupSellsTheFailOffer) {
