@@ -6,6 +6,7 @@
 #include "Content/Level/PlayScene.h"
 #include "Content/Menu/MenuContent.h"
 #include "Content/Shops/Shops.h"
+#include "Content/Social/SocialContent.h"
 
 void RegisterContent() {
     RegisterBootScene();
@@ -14,4 +15,5 @@ void RegisterContent() {
     RegisterMenu();
     RegisterShops();
     RegisterBoosterTutorial();
+    RegisterSocial();
 }

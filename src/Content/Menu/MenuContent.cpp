@@ -4,6 +4,7 @@
 #include "Content/Menu/MenuSequences.h"
 #include "Content/Menu/RoadTrip.h"
 #include "Content/Shops/Shops.h"
+#include "Content/Social/People.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Canvas.h"
@@ -22,6 +23,7 @@ void BuildMenuScene() {
     UIFaderController& faders = BuildMenuHud(parts, *trip.road);
 
     // The features add their widgets here, one line each.
+    AddPeople(*parts.scene);
     AddShopButtons(parts);
 
     BuildMenuSequences(parts, trip, faders);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Game/Menu/UI/LanguageType.h"
 #include "Game/Tessaline/Core/BaseScene.h"
+#include "Game/Tessaline/Game/Scenes/MenuLeaderboards.h"
 
 class ChestSystem;
 struct PlayerProperties;
@@ -9,8 +11,9 @@ struct PlayerSettings;
 namespace Tessaline::Game::Scenes {
 
 /// The menu's root controller: its buttons and sequences call these handlers.
-class MenuScene : public BaseScene {
+class MenuScene : public BaseScene, public MenuLeaderboards {
 public:
+    std::vector<LanguageType> languageList;
     Ref<ChestSystem> chestSystemStar;
     Ref<ChestSystem> chestSystemPurple;
 
@@ -40,6 +43,8 @@ public:
     void SetReturnStatus(bool returnStatus);
 
 private:
+    void OnCreate() override { CleanLeaderboardsOnce(); }
+    void OnStart() override { StartLeaderboards(); }
     void FadeChests(bool fadeIn);
     Task<> OpenStartPopup();
 };
