@@ -28,7 +28,7 @@ TEST_F(TutorialTest, GuidesThreeTapsInAnyOrderThenHandsTheLevelOver) {
     EXPECT_TRUE(Shows(Localization::Get("TutorialClock")));
     Play("wait 5");
     EXPECT_THAT(LevelView::Field(), testing::SizeIs(6));
-    Play("autoplay\npress GoMainMenu\nuntil scene MenuScene");
+    Play("autoplay\nuntil button GoMainMenu\npress GoMainMenu\nuntil scene MenuScene");
     EXPECT_EQ(Player::ins().Level, 2);
 }
 
