@@ -12,20 +12,34 @@ Measurement Bare120(const Playtest::Options& options) {
     return Measure(2);
 }
 
-/// The menu at rest, late enough in the trip for every widget to be there.
-Measurement Menu(const Playtest::Options& options) {
-    Playtest game(options);
+/// Late enough in the trip for every widget to be there.
+void EnterMenu(Playtest& game) {
     Player::ins().FirstRun = false;
     Player::ins().Level = 10;
     Player::Save();
     game.WaitUntil("the menu", [] { return Scenes::Current() == "MenuScene"; });
     game.Wait(5);
+}
+
+Measurement Menu(const Playtest::Options& options) {
+    Playtest game(options);
+    EnterMenu(game);
+    return Measure(2);
+}
+
+/// The fullest popup: fifty rows over the darkened menu.
+Measurement Leaderboard(const Playtest::Options& options) {
+    Playtest game(options);
+    EnterMenu(game);
+    game.Press("OnLeaderBoardButtonPressed");
+    game.Wait(1);
     return Measure(2);
 }
 
 constexpr BenchCase kCases[] = {
     {"bare-120", Bare120},
     {"menu", Menu},
+    {"leaderboard", Leaderboard},
 };
 
 } // namespace
