@@ -6,12 +6,14 @@
 #include "Content/Level/PlayScene.h"
 #include "Content/Menu/MenuContent.h"
 #include "Content/Shops/Shops.h"
+#include "Content/Progress/Progress.h"
 #include "Content/Social/SocialContent.h"
 
 void RegisterContent() {
     RegisterBootScene();
     RegisterInfoPopup();
     RegisterLevel();
+    RegisterProgress();
     RegisterMenu();
     RegisterShops();
     RegisterBoosterTutorial();

@@ -76,8 +76,8 @@ void Playtest::Drag(Vec2 from, Vec2 to) {
 }
 
 void Playtest::Press(const std::string& button) {
-    // A moment's patience covers a popup that is still springing in and a button's block after a press.
-    for (int frame = 0; frame < 120; ++frame, Frame()) {
+    // Five seconds' patience covers a popup that is still springing in and a button that is not ready yet.
+    for (int frame = 0; frame < 300; ++frame, Frame()) {
         if (const auto target = Observe::FindButton(button)) {
             Tap(target->point);
             Wait(kClickTime);

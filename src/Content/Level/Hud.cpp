@@ -43,7 +43,7 @@ void BuildGoalCard(Object& root) {
     auto& card = root.Add<QuestContainerUI>();
     card.spawnPoint = root.Child("SpawnPoint", Box::At(0, 32, 0, 0));
     card.velloroIcon = AddImage(*card.spawnPoint, Box::Sized(96, 96), "Level/Emblem").object();
-    card.objectCount = AddText(root, Box::At(0, -56, 150, 66), "", Light(60));
+    card.objectCount = AddText(root, Box::At(0, -56, 150, 66), "", Ink(62));
     card.starParticle = card.spawnPoint->Add<Particles>(Particles::Settings{.sprite = Sprites::Load("Effects/Star"),
                                                                             .colors = {Rgb(0xFFDF4F), Rgb(0xFFA41B)},
                                                                             .burst = 9,

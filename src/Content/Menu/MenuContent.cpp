@@ -9,6 +9,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Canvas.h"
 #include "Game/Menu/MenuInitializer.h"
+#include "Content/Progress/Progress.h"
 #include "Game/Menu/MenuManager.h"
 
 namespace {
@@ -25,6 +26,10 @@ void BuildMenuScene() {
     // The features add their widgets here, one line each.
     AddPeople(*parts.scene);
     AddShopButtons(parts);
+
+    AddChests(parts);
+    AddBoosterNotices(parts);
+    AddPlayButtonMotion(parts);
 
     BuildMenuSequences(parts, trip, faders);
     NewObject("MenuInitializer").Add<MenuInitializer>();

@@ -11,7 +11,8 @@ Object& Skeleton::AddBone(Object& parent, std::string name, Vec2 joint, Sprite s
 }
 
 Skeleton& Skeleton::AddAnimation(const std::string& name, const Clip& clip) {
-    animations_[name] = std::make_shared<Clip>(clip);
+    if (animations_.insert_or_assign(name, std::make_shared<Clip>(clip)).second)
+        names_.push_back(name);
     return *this;
 }
 

@@ -23,6 +23,8 @@ public:
     /// Back to the rest pose.
     void ClearTrack();
 
+    /// In the order that they were added.
+    const std::vector<std::string>& AnimationNames() const { return names_; }
     const std::string& AnimationName() const { return current_; }
     float TrackTime() const { return player_.Time(); }
     void SetTrackTime(float seconds) { player_.Seek(seconds); }
@@ -32,6 +34,7 @@ private:
     void OnAnimate() override;
 
     std::map<std::string, std::shared_ptr<const Clip>> animations_;
+    std::vector<std::string> names_;
     std::string current_;
     Action onComplete_;
     ClipPlayer player_;

@@ -1,7 +1,6 @@
 #include "Game/TimeTracker/Trackable.h"
 
-#include "Engine/Storage/Files.h"
-#include "Engine/Storage/Json.h"
+#include "Engine/Storage/SavedRecord.h"
 #include "Game/Profile/PlayerParts.h"
 
 namespace {
@@ -13,8 +12,7 @@ struct TrackableFile {
 };
 
 void WriteFile(const std::string& fileName, std::vector<TrackableRecord> entries) {
-    Files::TryReplace(Files::DataPath(fileName), WriteRecord(TrackableFile{std::move(entries)}, true),
-                      Files::Durability::Cached);
+    SaveRecord(fileName, TrackableFile{std::move(entries)}, Files::Durability::Cached);
 }
 
 } // namespace
@@ -57,15 +55,7 @@ std::string Trackable::GetRemainingTimeDaily() const {
 }
 
 std::vector<TrackableRecord> TimeTrackingJSONHelper::ReadFromJSON(const std::string& fileName) {
-    const Files::Path path = Files::DataPath(fileName);
-    try {
-        if (const std::string text = Files::Read(path).value_or(""); !text.empty())
-            return ParseRecord<TrackableFile>(text).Trackables;
-    } catch (const std::exception& error) {
-        Log::Error("Cannot read {}: {}", path.string(), error.what());
-        Files::SetAside(path);
-    }
-    return {};
+    return LoadRecord<TrackableFile>(fileName).Trackables;
 }
 
 void TimeTrackingJSONHelper::SaveTimeToJSON(const TrackableRecord& toSave, const std::string& fileName) {

@@ -1,25 +1,19 @@
 #include "Game/Utility/IAPHelper.h"
 
 #include "Engine/Core/Screen.h"
-#include "Engine/Storage/Files.h"
-#include "Engine/Storage/Json.h"
+#include "Engine/Storage/SavedRecord.h"
 #include "Game/Utility/FirebaseManager.h"
 
 namespace {
 
-Files::Path UngrantedFile() { return Files::DataPath("pendingPurchases.json"); }
+constexpr const char* kUngrantedFile = "pendingPurchases.json";
 
 Billing& Store() { return Services::Get<Billing>(); }
 
 } // namespace
 
 void IAPHelper::AwakeSingleton() {
-    try {
-        ungranted_ = ParseRecord<std::vector<std::string>>(Files::Read(UngrantedFile()).value_or("[]"));
-    } catch (const std::exception& error) {
-        Log::Error("Cannot read {}: {}", UngrantedFile().string(), error.what());
-        Files::SetAside(UngrantedFile());
-    }
+    ungranted_ = LoadRecord<std::vector<std::string>>(kUngrantedFile);
 }
 
 void IAPHelper::OnEnable() {
@@ -83,7 +77,7 @@ void IAPHelper::Sell(Lifetime whileOpen, std::vector<std::string> productIds,
 }
 
 void IAPHelper::SaveUngranted() const {
-    Files::TryReplace(UngrantedFile(), WriteRecord(ungranted_, true), Files::Durability::Synced);
+    SaveRecord(kUngrantedFile, ungranted_, Files::Durability::Synced);
 }
 
 std::string IAPHelper::PriceText(const std::string& productId) {

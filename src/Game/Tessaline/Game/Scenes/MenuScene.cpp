@@ -7,6 +7,7 @@
 #include "Game/Menu/SequenceManager.h"
 #include "Game/Menu/UI/Offers/UIOfferMenuItem.h"
 #include "Game/Menu/UI/UIFaderController.h"
+#include "Game/Menu/ChestSystem.h"
 #include "Game/Profile/Player.h"
 
 PlayerSettings& MenuScene::playerSettings() { return Player::ins().Settings; }
@@ -43,9 +44,10 @@ void MenuScene::OnDutyFadeIn() { UIFaderController::Instance()->Fade_DutyFree(tr
 void MenuScene::OnDutyFadeOut() { UIFaderController::Instance()->Fade_DutyFree(false); }
 
 void MenuScene::FadeChests(bool fadeIn) {
-    // WIRE: ChestSystem::chestActive (fade only the chests that have it set)
-    UIFaderController::Instance()->Fade_ChestRed(fadeIn);
-    UIFaderController::Instance()->Fade_ChestPurple(fadeIn);
+    if (chestSystemStar->chestActive)
+        UIFaderController::Instance()->Fade_ChestRed(fadeIn);
+    if (chestSystemPurple->chestActive)
+        UIFaderController::Instance()->Fade_ChestPurple(fadeIn);
 }
 
 void MenuScene::EndlessLifeInitialize() { EndlessLife::Instance()->Initialize(); }
