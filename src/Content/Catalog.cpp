@@ -5,8 +5,8 @@
 #include "Content/Common/InfoPopup.h"
 #include "Content/Level/PlayScene.h"
 #include "Content/Menu/MenuContent.h"
-#include "Content/Shops/Shops.h"
 #include "Content/Progress/Progress.h"
+#include "Content/Shops/Shops.h"
 #include "Content/Social/SocialContent.h"
 
 void RegisterContent() {

@@ -3,13 +3,13 @@
 #include "Content/Menu/MenuHud.h"
 #include "Content/Menu/MenuSequences.h"
 #include "Content/Menu/RoadTrip.h"
+#include "Content/Progress/Progress.h"
 #include "Content/Shops/Shops.h"
 #include "Content/Social/People.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Canvas.h"
 #include "Game/Menu/MenuInitializer.h"
-#include "Content/Progress/Progress.h"
 #include "Game/Menu/MenuManager.h"
 
 namespace {

@@ -21,7 +21,9 @@ void BuildBoosterNotice(Object& root) {
     popup.duration = 24;
     popup.unlockImage = AddImage(window, Box::At(0, 170, 460, 460), Sprites::Plates({}));
     Object& picture = popup.unlockImage->object();
-    AddIdleMotion(picture, Clip(2.4f).Sway(picture, Clip::Channel::Position, {0, 16, 0}).Sway(picture, Clip::Channel::Rotation, {0, 0, 4}, 1, 0.25f));
+    AddIdleMotion(picture, Clip(2.4f)
+                               .Sway(picture, Clip::Channel::Position, {0, 16, 0})
+                               .Sway(picture, Clip::Channel::Rotation, {0, 0, 4}, 1, 0.25f));
 
     AddRibbon(window, Box::At(0, 640, 820, 176), Tone::Gold, Term("NewBooster"));
     Object& card = AddImage(window, Box::At(0, -320, 860, 290), CardFace(Tone::Cream, 56)).object();

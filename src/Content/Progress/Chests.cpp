@@ -19,12 +19,18 @@ struct ChestFigure {
         lidImage = AddImage(*lid, Box::At(0.46f * width, 0.13f * width, width, 0.6f * width), Part(colour, "Lid"));
     }
 
-    static Sprite Part(const std::string& colour, const std::string& part) { return Sprites::Load("Chests/" + colour + part); }
+    static Sprite Part(const std::string& colour, const std::string& part) {
+        return Sprites::Load("Chests/" + colour + part);
+    }
 
     Clip Hop() const {
         return Clip(1.3f)
             .Move(body, {{0.2f, Vec3(0)}, {0.42f, kUp * width * 0.12f, Ease::OutQuad}, {0.62f, Vec3(0), Ease::InQuad}})
-            .Stretch(body, {{0, Vec3(1)}, {0.2f, {1.1f, 0.88f, 1}}, {0.4f, {0.95f, 1.07f, 1}}, {0.68f, {1.07f, 0.92f, 1}}, {0.9f, Vec3(1)}})
+            .Stretch(body, {{0, Vec3(1)},
+                            {0.2f, {1.1f, 0.88f, 1}},
+                            {0.4f, {0.95f, 1.07f, 1}},
+                            {0.68f, {1.07f, 0.92f, 1}},
+                            {0.9f, Vec3(1)}})
             .Roll(lid, {{0.3f, 0}, {0.5f, 9}, {0.7f, 0, Ease::InQuad}});
     }
 
@@ -39,7 +45,9 @@ struct ChestFigure {
     }
 
     Clip Burst() const {
-        return Clip(0.9f).Roll(lid, {{0, 0}, {0.3f, 48, Ease::OutBack}}).Scale(body, {{0, 1.2f}, {0.4f, 1, Ease::OutBack}});
+        return Clip(0.9f)
+            .Roll(lid, {{0, 0}, {0.3f, 48, Ease::OutBack}})
+            .Scale(body, {{0, 1.2f}, {0.4f, 1, Ease::OutBack}});
     }
 
     float width;
@@ -71,7 +79,8 @@ ChestSystem& AddChest(MenuParts& parts, Object& holder, bool isStarChest) {
     chest.openString = "Open";
 
     const ChestFigure resting(holder, {0, -44}, 144, colour);
-    chest.chestGraphic = resting.skeleton->AddAnimation(chest.idleString, resting.Hop()).AddAnimation(chest.openString, resting.Burst());
+    chest.chestGraphic =
+        resting.skeleton->AddAnimation(chest.idleString, resting.Hop()).AddAnimation(chest.openString, resting.Burst());
     const ChestFigure collecting(holder, {0, -44}, 144, colour);
     chest.chestGraphic_Collect = collecting.skeleton->AddAnimation(chest.collectString, CollectClip(collecting));
     collecting.skeleton->object().SetActive(false);
@@ -86,7 +95,8 @@ ChestSystem& AddChest(MenuParts& parts, Object& holder, bool isStarChest) {
 }
 
 /// Adds one chest's animations to the figure that serves both, and notes their positions.
-void AddChestAnimations(const ChestFigure& figure, const std::string& colour, std::vector<int>& idle, std::vector<int>& opening) {
+void AddChestAnimations(const ChestFigure& figure, const std::string& colour, std::vector<int>& idle,
+                        std::vector<int>& opening) {
     Skeleton& skeleton = *figure.skeleton;
     const auto dress = [figure, box = ChestFigure::Part(colour, "Box"), lid = ChestFigure::Part(colour, "Lid")](float) {
         figure.boxImage->sprite = box;
@@ -120,10 +130,17 @@ void BuildChestRewardPopup(Object& root) {
     AddChestAnimations(figure, "Red", popup.standardIdleAnimations, popup.standardActiveAnimations);
     AddChestAnimations(figure, "Purple", popup.purpleIdleAnimations, popup.purpleActiveAnimations);
     popup.openingParticle = window.Child("Sparkles", Box::At(40, 110, 0, 0)).SetActive(false);
-    popup.openingParticle->Add<Particles>(Particles::Settings{
-        .sprite = Sprites::Load("Effects/Star"), .colors = {Rgb(0xFFDF4F), Rgb(0xFFA41B), kWhite}, .burst = 70,
-        .lifetime = {0.6f, 0.88f}, .speed = {600, 1900}, .direction = {25, 155}, .spread = {120, 10}, .gravity = {0, -1800},
-        .drag = 1.5f, .size = {36, 80}, .spin = {-300, 300}});
+    popup.openingParticle->Add<Particles>(Particles::Settings{.sprite = Sprites::Load("Effects/Star"),
+                                                              .colors = {Rgb(0xFFDF4F), Rgb(0xFFA41B), kWhite},
+                                                              .burst = 70,
+                                                              .lifetime = {0.6f, 0.88f},
+                                                              .speed = {600, 1900},
+                                                              .direction = {25, 155},
+                                                              .spread = {120, 10},
+                                                              .gravity = {0, -1800},
+                                                              .drag = 1.5f,
+                                                              .size = {36, 80},
+                                                              .spin = {-300, 300}});
 
     popup.nextGraphic = window.Child("Reward", Box::At(0, 40, 0, 0)).SetActive(false);
     popup.nextGraphicCanvasGroup = popup.nextGraphic->Add<Group>(0.f);
@@ -131,6 +148,8 @@ void BuildChestRewardPopup(Object& root) {
     popup.rewardText = AddText(*popup.nextGraphic, Box::At(0, -330, 900, 150), "", Light(120));
     popup.coinSprite = Sprites::Load("Icons/Coin");
     popup.lifeSprite = Sprites::Load("Icons/Heart");
-    popup.openButton = AddTextButton(window, Box::At(0, -520, 540, 164), Tone::Green, Term("Open"), BIND(popup, OnAnimatedButtonTriggered)).object();
+    popup.openButton = AddTextButton(window, Box::At(0, -520, 540, 164), Tone::Green, Term("Open"),
+                                     BIND(popup, OnAnimatedButtonTriggered))
+                           .object();
     AddPopupMotion(root, window);
 }

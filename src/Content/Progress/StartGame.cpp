@@ -15,7 +15,9 @@ BoosterStatus& AddSlot(Object& row, TokensType kind, const std::string& name) {
     button.Bind(BIND(slot, OnClickBoosterButton));
     slot.boosterStatusIndex = int(kind);
 
-    const auto plate = [&face](Tone tone) -> Object& { return AddImage(face, Box::Fill(), ButtonFace(tone, 52)).object(); };
+    const auto plate = [&face](Tone tone) -> Object& {
+        return AddImage(face, Box::Fill(), ButtonFace(tone, 52)).object();
+    };
     slot.statusUnSelect = {plate(Tone::Blue)};
     slot.statusSelect = {plate(Tone::Green)};
     Object& lock = plate(Tone::Grey);
@@ -23,7 +25,8 @@ BoosterStatus& AddSlot(Object& row, TokensType kind, const std::string& name) {
     AddImage(lock, Box::At(0, 34, 100, 100), "Icons/Lock");
     slot.levelText = AddText(lock, Box::At(0, -50, 180, 52), "", Light(42, Tone::Grey));
     for (const TokensType each : kPreLevelBoosters)
-        slot.preBoosterList.emplace_back(AddImage(face, Box::At(0, 8, 150, 150), Boosters::Of(each)->boosterSprite).object());
+        slot.preBoosterList.emplace_back(
+            AddImage(face, Box::At(0, 8, 150, 150), Boosters::Of(each)->boosterSprite).object());
 
     slot.addStatus = AddPlusBadge(face, Anchor::BottomRight, -18, 24, 72).object();
     slot.countText = AddBadge(face, Anchor::BottomRight, -18, 24, "", 76);
@@ -43,7 +46,8 @@ void BuildStartGamePopup(Object& root) {
     Object& row = AddRow(dialog.Row(260), Box::Fill(), 32).object();
     for (std::size_t i = 0; const char* name : {"SuperLightning", "ExtraTime", "Laser"})
         popup.boosterStatusList.emplace_back(AddSlot(row, kPreLevelBoosters[i++], name));
-    dialog.Button(Tone::Green, Term("Play").Upper(), BIND(popup, OnPlayButtonPressed)).CloseButton(BIND(popup, OnCloseButtonPressed));
+    dialog.Button(Tone::Green, Term("Play").Upper(), BIND(popup, OnPlayButtonPressed))
+        .CloseButton(BIND(popup, OnCloseButtonPressed));
 }
 
 void AddPlayButtonMotion(MenuParts& parts) {
@@ -52,5 +56,6 @@ void AddPlayButtonMotion(MenuParts& parts) {
     motion.loopAnimation = "Beckon";
     motion.loopInterval = 2.5f;
     motion.graphic = button.Add<Skeleton>().AddAnimation(
-        motion.loopAnimation, Clip(0.7f).Move(button, {{0, Vec3(0)}, {0.18f, {0, 26, 0}, Ease::OutQuad}, {0.7f, Vec3(0), Ease::OutBounce}}));
+        motion.loopAnimation,
+        Clip(0.7f).Move(button, {{0, Vec3(0)}, {0.18f, {0, 26, 0}, Ease::OutQuad}, {0.7f, Vec3(0), Ease::OutBounce}}));
 }

@@ -35,7 +35,9 @@ void BoosterUnlockController::CheckBoosterUnlock() {
 
     boosterUnlocking = true;
     Log::Info("Unlock Item :{}", booster->boosterName);
-    const auto describe = [&](UIBoosterUnlockMenu& notice) { notice.Initialize(booster->boosterSprite, Term(booster->boosterDescription)); };
+    const auto describe = [&](UIBoosterUnlockMenu& notice) {
+        notice.Initialize(booster->boosterSprite, Term(booster->boosterDescription));
+    };
     FindFirst<MenuScene>()->OpenPopup<UIBoosterUnlockMenu>("Popups/UIBoosterUnlockMenuPopup", describe, false, true);
     boosterUnlockData.unlockedBoosters.push_back(booster->boosterName);
     SaveBoosterUnlockData();
@@ -43,7 +45,9 @@ void BoosterUnlockController::CheckBoosterUnlock() {
 
 void BoosterUnlockController::LoadBoosterUnlockData() { boosterUnlockData = LoadRecord<BoosterUnlockData>(kFileName); }
 
-void BoosterUnlockController::SaveBoosterUnlockData() const { SaveRecord(kFileName, boosterUnlockData, Files::Durability::Cached); }
+void BoosterUnlockController::SaveBoosterUnlockData() const {
+    SaveRecord(kFileName, boosterUnlockData, Files::Durability::Cached);
+}
 
 void UIBoosterUnlockMenu::Initialize(Sprite sprite, Caption description) {
     unlockImage->sprite = std::move(sprite);
@@ -52,6 +56,8 @@ void UIBoosterUnlockMenu::Initialize(Sprite sprite, Caption description) {
 
 void UIBoosterUnlockMenu::OnStart() {
     Popup::OnStart();
-    const auto spin = [this, rest = shineObject->LocalRotation()](float share) { shineObject->SetLocalRotation(rest * Euler(rotateAngles * share)); };
+    const auto spin = [this, rest = shineObject->LocalRotation()](float share) {
+        shineObject->SetLocalRotation(rest * Euler(rotateAngles * share));
+    };
     FloatTween(*this, 0, 1, duration, spin).With(Ease::Linear).Loops(kForever);
 }

@@ -12,9 +12,7 @@ Billing& Store() { return Services::Get<Billing>(); }
 
 } // namespace
 
-void IAPHelper::AwakeSingleton() {
-    ungranted_ = LoadRecord<std::vector<std::string>>(kUngrantedFile);
-}
+void IAPHelper::AwakeSingleton() { ungranted_ = LoadRecord<std::vector<std::string>>(kUngrantedFile); }
 
 void IAPHelper::OnEnable() {
     Listen(Store().onInitialized, &IAPHelper::OnStoreInitialized);
@@ -76,9 +74,7 @@ void IAPHelper::Sell(Lifetime whileOpen, std::vector<std::string> productIds,
     });
 }
 
-void IAPHelper::SaveUngranted() const {
-    SaveRecord(kUngrantedFile, ungranted_, Files::Durability::Synced);
-}
+void IAPHelper::SaveUngranted() const { SaveRecord(kUngrantedFile, ungranted_, Files::Durability::Synced); }
 
 std::string IAPHelper::PriceText(const std::string& productId) {
     const auto product = Store().FindProduct(productId);

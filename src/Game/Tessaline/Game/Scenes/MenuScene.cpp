@@ -2,12 +2,12 @@
 
 #include "Engine/Scene/World.h"
 #include "Game/Info/UIInfo.h"
+#include "Game/Menu/ChestSystem.h"
 #include "Game/Menu/EndlessLife.h"
 #include "Game/Menu/MenuManager.h"
 #include "Game/Menu/SequenceManager.h"
 #include "Game/Menu/UI/Offers/UIOfferMenuItem.h"
 #include "Game/Menu/UI/UIFaderController.h"
-#include "Game/Menu/ChestSystem.h"
 #include "Game/Profile/Player.h"
 
 PlayerSettings& MenuScene::playerSettings() { return Player::ins().Settings; }
