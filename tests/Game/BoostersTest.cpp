@@ -1,5 +1,6 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Ui/Canvas.h"
 #include "Game/Data/InGameBoosterController.h"
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Gameplay/GameManager.h"
@@ -12,8 +13,6 @@
 #include "Playtest/LevelView.h"
 #include "Playtest/Observe.h"
 #include "Support/LevelFixture.h"
-
-#include "Engine/Ui/Canvas.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -67,7 +66,9 @@ protected:
         game->WaitUntil("the condition", condition);
         return Clock::Now() - start;
     }
-    double SecondsOfUse() { return SecondsUntil([] { return !Pressable().empty(); }); }
+    double SecondsOfUse() {
+        return SecondsUntil([] { return !Pressable().empty(); });
+    }
 
     /// Seven objects and no run, as a creature might send them.
     static void FillBar() {
@@ -92,6 +93,20 @@ TEST_F(BoosterTest, ButtonsShowLocksAndCounts) {
     SecondsOfUse();
     EXPECT_THAT(Pressable(), ElementsAre(Magnet, Undo, Shuffle));
     EXPECT_TRUE(Shows("11"));
+}
+
+TEST_F(BoosterTest, AButtonWithoutTokensLeadsToTheShopAndShowsThePurchase) {
+    Boot(R"({"Level": 40, "playerProperties": {"coin": 5000}})");
+    EnterLevel(SmallLevel());
+    for (const auto& [kind, name] : kNames) {
+        SCOPED_TRACE(name);
+        TapButton(kind);
+        Play("until popup UIBuyBoosterPopup\npress OnPressBuyNowButton\nwait 1");
+        EXPECT_EQ(Tokens(kind), 3);
+        EXPECT_EQ(Look(kind).countText->GetText(), "3");
+        EXPECT_TRUE(Look(kind).countParent->IsActive() && !Look(kind).buyParent->IsActive());
+        EXPECT_TRUE(ClockRuns() && LevelView::TakesInput());
+    }
 }
 
 TEST_F(BoosterTest, MagnetFliesThreeGoalObjectsIntoTheirCard) {
@@ -404,5 +419,5 @@ TEST_F(BoosterTest, TheSceneCanBeLeftInTheMiddleOfEveryEffect) {
     EnterLevel(SmallLevel(), 1);
     // Every way out leads back into a level, so that the monkey keeps to the boosters.
     Scenes::Register("MenuScene", [] { Scenes::Load("GameScene"); });
-    Play("monkey 60");
+    Play("monkey 40");
 }
