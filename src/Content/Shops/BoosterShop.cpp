@@ -2,7 +2,9 @@
 #include "Content/Kit/Dialog.h"
 #include "Content/Shops/Goods.h"
 #include "Content/Shops/Screens.h"
+#include "Engine/Scene/World.h"
 #include "Engine/Ui/Shine.h"
+#include "Game/Gameplay/GameSceneHandler.h"
 #include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 
 void BuildBoosterShop(Object& root) {
@@ -26,5 +28,7 @@ void BuildBoosterShop(Object& root) {
     auto& buy = dialog.AddButton(Tone::Green, "", BIND(shop, OnPressBuyNowButton));
     shop.valueText = AddCoinPrice(buy, Tone::Green, Term("Buy"), 0);
     dialog.CloseButton(BIND(shop, CloseButton));
-    AddBalance(root);
+    // In the menu the top bar stays in view.
+    if (FindFirst<GameSceneHandler>())
+        AddBalance(root);
 }

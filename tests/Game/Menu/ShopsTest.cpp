@@ -291,6 +291,16 @@ TEST_F(ShopsTest, TheTimeOutPopupSellsTheFailOffer) {
     EXPECT_EQ(Gain("Buy:velloro_failoffer", "StoreConfirm"), (Goods{3500, 2, 2, 2, 2, 2, 10800}));
 }
 
+TEST_F(ShopsTest, InTheMenuTheBoosterShopLeadsBackToOnePreLevelPopup) {
+    BootMenu(R"({"Level": 24, "playerProperties": {"coin": 80}, "Tokens": {"extraTimeToken": 0}})");
+    Play("press OnPlayButtonPressed\npress OnClickBoosterButton:ExtraTime\npress OnPressBuyNowButton");
+    EXPECT_THAT(Observe::Popups(), ElementsAre("UIBuyBoosterPopup", "UIBuyCoinsPopup"));
+    Gain("OnPressItemButton:velloro_coin100", "StoreConfirm");
+    Play("press OnCloseButtonPressed");
+    EXPECT_EQ(Gain("OnPressBuyNowButton"), (Goods{-180, 0, 3}));
+    EXPECT_THAT(Observe::Popups(), ElementsAre("UIStartGamePopup"));
+}
+
 TEST_F(ShopsTest, TheBoosterShopSellsOnePackAnOpeningAndHoldsTheClock) {
     Boot(R"({"Level": 12, "playerProperties": {"coin": 0}, "Tokens": {"magnetToken": 0}})");
     EnterLevel(Level({{"Duck", 3}}));
