@@ -33,10 +33,10 @@ struct Rig {
 
     /// Swings both arms as mirror images; the angles are the right arm's.
     Clip& Arms(Clip& clip, Keys<Vec3> keys) const {
-        clip.Turn(Limb("RightArm"), keys);
+        clip.Turn(Limb("ArmRight"), keys);
         for (auto& key : keys)
             key.value *= Vec3(1, -1, -1);
-        return clip.Turn(Limb("LeftArm"), keys);
+        return clip.Turn(Limb("ArmLeft"), keys);
     }
 };
 
@@ -54,10 +54,10 @@ Clip Waddle(const Rig& rig) {
         .Sway(rig.body, kTurn, {0, 0, 8})
         .Sway(rig.body, kShift, {0, 0.04f, 0}, 2)
         .Sway(rig.Limb("Head"), kTurn, {0, 0, -6})
-        .Sway(rig.Limb("LeftArm"), kTurn, {0, 0, 42})
-        .Sway(rig.Limb("RightArm"), kTurn, {0, 0, 42})
-        .Sway(rig.Limb("LeftFoot"), kShift, {0, 0.07f, 0})
-        .Sway(rig.Limb("RightFoot"), kShift, {0, -0.07f, 0});
+        .Sway(rig.Limb("ArmLeft"), kTurn, {0, 0, 42})
+        .Sway(rig.Limb("ArmRight"), kTurn, {0, 0, 42})
+        .Sway(rig.Limb("FootLeft"), kShift, {0, 0.07f, 0})
+        .Sway(rig.Limb("FootRight"), kShift, {0, -0.07f, 0});
 }
 
 constexpr Vec3 kHug{0, 40, -25};
