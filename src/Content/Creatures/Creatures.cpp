@@ -25,6 +25,8 @@ namespace {
 
 constexpr float kRadius = 0.55f;
 constexpr float kTouchRadius = 0.66f;
+/// Solids reach this far down, so that the shortest way out of one never leads into the ground.
+constexpr float kFooting = -4;
 /// Past the edge of the screen by this much, the largest figure is out of sight.
 constexpr float kExitMargin = 1.3f;
 
@@ -64,10 +66,10 @@ template <class Kind> Kind& AddCreature(Object& root, const std::string& model) 
     // Its body is a column through any pile. It gives way when pressed, so that it wedges no object into a wall,
     // and it widens slowly, so that the objects are eased aside and not flung.
     auto& body = root.Add<RigidBody>();
-    body.isKinematic = body.freezeRotation = true;
+    body.isKinematic = body.freezeRotation = body.freezeHeight = true;
     body.mass = 4;
     Object& clearing = root.Child("Clearing").SetLocalScale({0.1f, 1, 0.1f});
-    AddSolid(clearing, {{kRadius, -0.5f}, {kRadius, 12}});
+    AddSolid(clearing, {{kRadius, kFooting}, {kRadius, 12}}).collidesWith = ~MaskOf(Layer::Default);
     ScaleTo(clearing, 1.f, 1.2f).With(Ease::Linear);
 
     // What a finger touches is only as large as the figure, and is merely carried along.
@@ -119,7 +121,7 @@ void BuildShellMonster(Object& root) {
     // A cone tosses objects up and over, where a column would crush them into a wall.
     Object& plough = shell.particle->Child("Plough");
     plough.Add<RigidBody>().isKinematic = true;
-    AddSolid(plough, {{1.1f, -0.3f}, {0.1f, 1}}).collidesWith = MaskOf(Layer::Field);
+    AddSolid(plough, {{1.1f, kFooting}, {1.1f, -0.3f}, {0.1f, 1}}).collidesWith = MaskOf(Layer::Field);
     AnimateShellMonster(root);
 }
 

@@ -104,6 +104,7 @@ void BodyProxy::Configure(const SetUp& setUp) {
     ApplyMass();
     body_.setInterpolationWorldTransform(body_.getWorldTransform());
     body_.setAngularFactor(owner_ && owner_->freezeRotation ? 0 : 1);
+    body_.setLinearFactor({1, owner_ && owner_->freezeHeight ? 0.f : 1.f, 1});
     body_.forceActivationState(IsDynamic() ? ACTIVE_TAG : ISLAND_SLEEPING);
     if (!collider_->isTrigger)
         world_.addRigidBody(&body_, int(MaskOf(setUp.layer)), int(setUp.collidesWith));

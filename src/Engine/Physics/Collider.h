@@ -15,6 +15,7 @@ class RigidBody : public Component {
 public:
     float mass = 1;
     bool freezeRotation = false;
+    bool freezeHeight = false;
     /// Follows its object and pushes others aside, instead of falling.
     bool isKinematic = false;
 

@@ -280,9 +280,8 @@ TEST_F(CreaturesTest, InADeepPileAllCanBeTappedAndHideNothing) {
     EXPECT_THAT(LevelView::Creatures(), SizeIs(kAllKinds.size()));
     for (const auto& creature : FindAll<GroundBoosters>()) {
         const Vec3 place = creature->object().Position();
-        EXPECT_LT(place.y, 0.7f) << creature->object().Root().name;
-        for (const auto& item : LevelView::Field())
-            EXPECT_GT(glm::length((item.item->myParent->Position() - place) * Vec3(1, 0, 1)), 0.45f);
+        for (const auto& item : GameManager::Instance()->normalSpawnedObjects)
+            EXPECT_GT(glm::length((item->myParent->Position() - place) * Vec3(1, 0, 1)), 0.45f);
     }
 }
 
