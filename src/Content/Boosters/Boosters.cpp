@@ -9,6 +9,7 @@
 #include "Engine/Scene/World.h"
 #include "Game/Data/InGameBoosterController.h"
 #include "Game/Gameplay/GameScenePopups/TutorialPopup.h"
+#include "Game/Gameplay/Layers.h"
 #include "Game/Gameplay/ParticleManager.h"
 #include "Game/Gameplay/Powerup/InGameBoosters/Burrow.h"
 #include "Game/Gameplay/Powerup/InGameBoosters/Magnet.h"
@@ -24,6 +25,7 @@ void AddShuffle(Object& boosters) {
     Object& volume = boosters.Child("ShuffleVolume").SetLocalPosition({0, 2.05f, 9.3f});
     auto& shuffle = volume.Add<ShuffleEffect>();
     shuffle.shuffleTrigger = volume.Add<Collider>(Collider::Cuboid{{4.4f, 4, 4.6f}}, true);
+    shuffle.shuffleTrigger->collidesWith = ~(MaskOf(Layer::Creatures) | MaskOf(Layer::Walls));
     shuffle.windStartPosition = boosters.Child("WindStart").SetLocalPosition({-2.1f, 4, 7.4f});
     shuffle.windEndPosition = boosters.Child("WindEnd").SetLocalPosition({5, 4, 11.6f});
 }

@@ -1,5 +1,7 @@
 #include "Engine/Physics/BodyProxy.h"
 
+#include "Engine/Core/Clock.h"
+
 namespace {
 
 // Well above Bullet's defaults, with which a deep pile never stops trembling.
@@ -152,6 +154,11 @@ void BodyProxy::BeforeStep() {
 void BodyProxy::AfterStep() {
     if (const float speed = body_.getLinearVelocity().length(); IsDynamic() && speed > kTopSpeed)
         body_.setLinearVelocity(body_.getLinearVelocity() * (kTopSpeed / speed));
+    // The step that pushes a body out of a deep overlap has already moved it, at whatever speed.
+    constexpr float kLongestStep = kTopSpeed * Clock::kFixedStep;
+    btVector3& place = body_.getWorldTransform().getOrigin();
+    if (const float travel = place.distance(previous_.getOrigin()); IsDynamic() && travel > kLongestStep)
+        place = previous_.getOrigin().lerp(place, kLongestStep / travel);
 }
 
 void BodyProxy::ShowPose(float fraction) {

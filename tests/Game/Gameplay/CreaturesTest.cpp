@@ -272,14 +272,18 @@ TEST_F(CreaturesTest, WithNothingToTakeTheyOnlyLeave) {
 }
 
 TEST_F(CreaturesTest, InADeepPileAllCanBeTappedAndHideNothing) {
+    Player::ins().Level = 10;
     EnterLevel(DeepPile());
     for (const Kind kind : kAllKinds)
         Summon(kind, 0.2);
+    Player::ins().Tokens.Add(TokensType::Shuffle, 1);
+    Play("wait 1.5\npress ClickedPowerUpButton:Shuffle\nwait 2");
     const double settled = Clock::Now() + 4;
     Until([&] { return Clock::Now() > settled; });
     EXPECT_THAT(LevelView::Creatures(), SizeIs(kAllKinds.size()));
     for (const auto& creature : FindAll<GroundBoosters>()) {
         const Vec3 place = creature->object().Position();
+        EXPECT_NEAR(place.y, 0.5f, 0.01f) << "A shuffle does not lift it over the objects";
         for (const auto& item : GameManager::Instance()->normalSpawnedObjects)
             EXPECT_GT(glm::length((item->myParent->Position() - place) * Vec3(1, 0, 1)), 0.45f);
     }
@@ -334,11 +338,11 @@ TEST_F(CreaturesTest, TheMonkeyKeepsTheInvariantsAmongThem) {
     // However it ends a level, it is straight back in one where the creatures are waiting.
     const Span listening;
     Scenes::Register("MenuScene", [] {});
-    Scenes::OnLoaded.Subscribe(listening, [](const std::string& scene) {
+    Scenes::OnLoaded.Subscribe(listening, [&](const std::string& scene) {
         if (scene == "GameScene")
             FindFirst<GroundBoosterListener>()->SpawnRandomObject(5);
-        else
-            Scenes::Load("GameScene");
+        else // Once the fade is over.
+            Tasks::After(listening, 1, [] { Scenes::Load("GameScene"); });
     });
     int taps = 0;
     GroundBoosters::OnGroundBoosterClicked.Subscribe(listening, [&](GroundBoosters&) { ++taps; });

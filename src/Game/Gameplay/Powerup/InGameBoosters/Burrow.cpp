@@ -93,13 +93,8 @@ Task<> BurrowEffect::ThrowObject() {
     co_await Wait(0.22f);
     if (const auto item = std::exchange(selectedGrabObject, {})) {
         item->myParent->SetParentKeepingWorld(nullptr);
-        item->MarkObject(false);
-        item->OnClick();
-        if (!item->IsInBar()) {
-            item->SetLayer(true);
-            item->OnDeSelect();
-            item->RigidBodyKinematic(false);
-        }
+        item->SetLayer(true);
+        item->HandToBar();
     }
     animator->SetTrigger(Dive);
 }
