@@ -4,13 +4,13 @@
 #include "Engine/Scene/Scenes.h"
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Gameplay/GameManager.h"
-#include "Game/Profile/Player.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/Egglet.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosterListener.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosters.h"
 #include "Game/Gameplay/QuestContainerUI.h"
 #include "Game/Gameplay/SelectionDetection.h"
 #include "Game/Gameplay/SlotManager.h"
+#include "Game/Profile/Player.h"
 #include "Playtest/Invariants.h"
 #include "Playtest/LevelView.h"
 #include "Playtest/Observe.h"
@@ -85,7 +85,8 @@ protected:
     }
 
     static LevelDataItem DeepPile() {
-        return Level({{"Duck", 18}, {"Donut", 18}}, {{"Apple", 21}, {"BeachBall", 21}, {"Suitcase", 21}, {"Dice", 21}}, 300);
+        return Level({{"Duck", 18}, {"Donut", 18}}, {{"Apple", 21}, {"BeachBall", 21}, {"Suitcase", 21}, {"Dice", 21}},
+                     300);
     }
 
 private:
@@ -104,7 +105,8 @@ TEST_F(CreaturesTest, ThreeComeEarlyAndTheRestAtIntervalsWhateverTheClockDoes) {
         times.push_back(Clock::Now() - start);
     }
     const auto between = [](double from, double to) { return AllOf(Ge(from - kSlack), Le(to + kSlack)); };
-    EXPECT_THAT(times, ElementsAre(between(0, 4), between(4, 8), between(8, 12), between(22, 32), between(times[3] + 10, times[3] + 20)));
+    EXPECT_THAT(times, ElementsAre(between(0, 4), between(4, 8), between(8, 12), between(22, 32),
+                                   between(times[3] + 10, times[3] + 20)));
 
     Play("wait 21");
     std::multiset<int> kinds;
@@ -120,12 +122,18 @@ TEST_F(CreaturesTest, EachIdlesInItsOwnRhythm) {
         std::vector<double> stretches; ///< The first in the state that it starts in.
     };
     EnterLevel(Level({{"Duck", 3}}), 0.5);
-    for (const auto& [kind, state, stretches] : std::vector<Case>{{Mushroom, "Stand", {2, 2, 4}}, {EggHead, "Stand", {2, 2, 4}}, {Fish, "Hop", {1.2, 5, 2}},
-             {Shell, "Idle", {1.2, 5, 2}}, {Snowball, "Idle", {1.2, 10, 4}}, {Chicken, "Idle", {1.2, 5, 2}}}) {
+    for (const auto& [kind, state, stretches] : std::vector<Case>{{Mushroom, "Stand", {2, 2, 4}},
+                                                                  {EggHead, "Stand", {2, 2, 4}},
+                                                                  {Fish, "Hop", {1.2, 5, 2}},
+                                                                  {Shell, "Idle", {1.2, 5, 2}},
+                                                                  {Snowball, "Idle", {1.2, 10, 4}},
+                                                                  {Chicken, "Idle", {1.2, 5, 2}}}) {
         const auto animator = Summon(kind, Playtest::kFrameTime)->object().GetAbove<Animator>();
         EXPECT_EQ(animator->CurrentState(), state) << kind;
         for (const double seconds : stretches)
-            EXPECT_NEAR(Until([&, was = animator->CurrentState()] { return animator->CurrentState() != was; }), seconds, kSlack) << kind;
+            EXPECT_NEAR(Until([&, was = animator->CurrentState()] { return animator->CurrentState() != was; }), seconds,
+                        kSlack)
+                << kind;
     }
 }
 
@@ -171,7 +179,8 @@ TEST_F(CreaturesTest, WhatAFullBarRefusesGoesBackToThePile) {
         std::vector<std::string> tappedMeanwhile;
         int ducksLeft;
     };
-    for (const auto& [kind, tappedMeanwhile, ducksLeft] : std::vector<Case>{{Mushroom, {}, 2}, {Mushroom, {"Pear"}, 3}, {Chicken, {}, 2}, {Chicken, {"Pear"}, 3}}) {
+    for (const auto& [kind, tappedMeanwhile, ducksLeft] :
+         std::vector<Case>{{Mushroom, {}, 2}, {Mushroom, {"Pear"}, 3}, {Chicken, {}, 2}, {Chicken, {"Pear"}, 3}}) {
         SCOPED_TRACE(testing::Message() << kind << " leaving " << ducksLeft);
         EnterLevel(Level({{"Duck", 3}}, {{"Apple", 2}, {"Dice", 2}, {"Donut", 2}, {"Pear", 3}}));
         TapKinds({"Apple", "Apple", "Dice", "Dice", "Donut", "Donut"});
@@ -300,9 +309,10 @@ TEST_F(CreaturesTest, TheShellStirsThePileForTenSecondsAndLeavesSideways) {
     Tap(shell);
     bool wasOffScreen = false;
     EXPECT_NEAR(Until([&] {
-        wasOffScreen = shell ? IsOffScreen(shell->object()) : wasOffScreen;
-        return !shell;
-    }), 10, kSlack);
+                    wasOffScreen = shell ? IsOffScreen(shell->object()) : wasOffScreen;
+                    return !shell;
+                }),
+                10, kSlack);
     EXPECT_TRUE(wasOffScreen);
     std::size_t moved = 0;
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -332,7 +342,8 @@ TEST_F(CreaturesTest, TheMonkeyKeepsTheInvariantsAmongThem) {
         level.floorBoosters.push_back({kind, 1});
     std::ranges::fill(LevelDataManager::Instance()->levels.data, std::make_shared<LevelDataItem>(level));
     Player::ins().Level = 40;
-    for (const TokensType kind : {TokensType::Magnet, TokensType::Undo, TokensType::Shuffle, TokensType::FreezeTime, TokensType::Burrow})
+    for (const TokensType kind :
+         {TokensType::Magnet, TokensType::Undo, TokensType::Shuffle, TokensType::FreezeTime, TokensType::Burrow})
         Player::ins().Tokens.Add(kind, 99);
 
     // However it ends a level, it is straight back in one where the creatures are waiting.
