@@ -118,3 +118,18 @@ TEST_F(PhysicsTest, LayersDecideWhatRaysHitAndWhatFallsThrough) {
     EXPECT_LT(ghost.Position().y, -3);
     EXPECT_NEAR(Physics::Raycast(down).value().point.y, 1, 0.05f);
 }
+
+TEST_F(PhysicsTest, ABodyThatIsStruckHardDoesNotLeapThroughThings) {
+    NewGround();
+    RigidBody& struck = NewCube({0, 0.5f, 0});
+    RigidBody& bat = NewCube({-5, 0.5f, 0});
+    bat.isKinematic = true;
+    Seconds(0.1);
+    bat.object().SetPosition({-0.6f, 0.5f, 0});
+    for (int frame = 0; frame < 10; ++frame) {
+        const Vec3 before = struck.object().Position();
+        Frames();
+        EXPECT_LT(glm::distance(before, struck.object().Position()), 0.3f);
+    }
+    EXPECT_GT(struck.object().Position().x, 0.3f);
+}
