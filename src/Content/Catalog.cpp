@@ -1,5 +1,6 @@
 #include "Content/Catalog.h"
 
+#include "Content/Event/RoadTripEvent.h"
 #include "Content/Boosters/Boosters.h"
 #include "Content/Boot/BootScene.h"
 #include "Content/Common/InfoPopup.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
     RegisterLevel();
     RegisterProgress();
     RegisterMenu();
+    RegisterEventPopup();
     RegisterShops();
     RegisterBoosterTutorial();
     RegisterSocial();

@@ -1,5 +1,6 @@
 #include "Content/Menu/MenuContent.h"
 
+#include "Content/Event/RoadTripEvent.h"
 #include "Content/Menu/MenuHud.h"
 #include "Content/Menu/MenuSequences.h"
 #include "Content/Menu/RoadTrip.h"
@@ -26,6 +27,7 @@ void BuildMenuScene() {
     // The features add their widgets here, one line each.
     AddPeople(*parts.scene);
     AddShopButtons(parts);
+    AddEventWidget(parts);
 
     AddChests(parts);
     AddBoosterNotices(parts);

@@ -1,5 +1,6 @@
 #include "Game/Data/LevelDataManager.h"
 
+#include "Game/Event/EventManager.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Services/CloudStore.h"
 #include "Engine/Storage/Assets.h"
@@ -103,8 +104,8 @@ void LevelDataManager::SetSendingData(bool isEventActive, const std::string& tas
 }
 
 void LevelDataManager::RefreshSendedData() {
-    // WIRE: EventManager: with an instance that has a targetObjectItem, SetSendingData(its isEventActive, the sprite's
-    // name, {})
+    if (const auto event = EventManager::Instance(); event && event->targetObjectItem)
+        SetSendingData(event->isEventActive, event->targetObjectItem->name, {});
 }
 
 void LevelDataManager::SetCurrentLevel() {

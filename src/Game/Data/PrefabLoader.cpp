@@ -1,5 +1,6 @@
 #include "Game/Data/PrefabLoader.h"
 
+#include "Game/Event/EventManager.h"
 #include "Engine/Scene/Scenes.h"
 
 Template PrefabLoader::LoadPrefabByCategoryAndName(const std::string& category, const std::string& prefabName) {
@@ -34,7 +35,7 @@ std::vector<std::string> PrefabLoader::GetAllFlagNames() {
     return names;
 }
 
-void PrefabLoader::EventTargetObjectsResourceTest(int /*whichEventTargetList*/) {
-    // WIRE: EventManager::eventChangeLevelList: LoadPrefabByNameViaEvent(name) for each sprite of that table's
-    // targetObjectsList
+void PrefabLoader::EventTargetObjectsResourceTest(int whichEventTargetList) {
+    for (const Sprite& target : EventManager::Instance()->eventChangeLevelList.at(whichEventTargetList).targetObjectsList)
+        LoadPrefabByNameViaEvent(target->name);
 }

@@ -1,5 +1,6 @@
 #include "Game/Menu/Road/RoadManager.h"
 
+#include "Game/Event/EventManager.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Menu/MenuManager.h"
 #include "Game/Menu/SequenceManager.h"
@@ -91,5 +92,5 @@ void RoadManager::ConfetiesEnableDisable(bool value) {
     if (!value)
         return;
     SoundManager::instance->PlaySound("fireworks");
-    // WIRE: EventManager::ResetEventForNewCity
+    EventManager::Instance()->ResetEventForNewCity();
 }

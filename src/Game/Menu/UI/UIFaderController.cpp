@@ -1,5 +1,6 @@
 #include "Game/Menu/UI/UIFaderController.h"
 
+#include "Game/Event/EventManager.h"
 #include "Game/Menu/UI/UILevelLocation.h"
 #include "Game/Menu/UI/UIWelcomeToPanel.h"
 
@@ -22,6 +23,5 @@ void UIFaderController::Fade_WelcomeToPanel(bool fadeIn) {
 }
 
 void UIFaderController::Fade_LockEventPanel(bool fadeIn) {
-    // WIRE: EventManager::isMaxLevel (when set, fade out)
-    Fade(*lockEventPanel, fadeIn);
+    Fade(*lockEventPanel, fadeIn && !EventManager::Instance()->isMaxLevel);
 }

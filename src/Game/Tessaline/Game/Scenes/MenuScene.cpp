@@ -1,5 +1,6 @@
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
 
+#include "Game/Event/EventManager.h"
 #include "Engine/Scene/World.h"
 #include "Game/Info/UIInfo.h"
 #include "Game/Menu/ChestSystem.h"
@@ -33,7 +34,9 @@ Task<> MenuScene::OpenStartPopup() {
 }
 
 void MenuScene::OnEventButtonPressed() {
-    // WIRE: EventManager::isLocked, BoosterUnlockController::boosterUnlocking (open only with a manager and both clear)
+    if (const auto event = EventManager::Instance(); !event || event->isLocked)
+        return;
+    // WIRE: BoosterUnlockController::boosterUnlocking (open only while it is clear)
     OpenPopup("Popups/EventPopup", nullptr, false, true);
 }
 
