@@ -1,9 +1,9 @@
 #include "Content/Catalog.h"
 
-#include "Content/Event/RoadTripEvent.h"
 #include "Content/Boosters/Boosters.h"
 #include "Content/Boot/BootScene.h"
 #include "Content/Common/InfoPopup.h"
+#include "Content/Event/RoadTripEvent.h"
 #include "Content/Level/PlayScene.h"
 #include "Content/Menu/MenuContent.h"
 #include "Content/Progress/Progress.h"

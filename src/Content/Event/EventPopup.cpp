@@ -68,24 +68,26 @@ void AddBanner(Object& root, UIEvent& popup) {
     popup.bannerImage->fit = Image::Fit::Cover;
     Object& banner = popup.bannerImage->object();
     Object& van = AddImage(banner, Box::At(Anchor::Bottom, 0, 158, 360, 222), "Event/Van").object();
-    AddIdleMotion(van, Clip(1.6f)
-                           .Sway(van, Clip::Channel::Position, {0, 3, 0}, 3)
-                           .Sway(van, Clip::Channel::Rotation, {0, 0, 1}, 2));
+    AddIdleMotion(
+        van,
+        Clip(1.6f).Sway(van, Clip::Channel::Position, {0, 3, 0}, 3).Sway(van, Clip::Channel::Rotation, {0, 0, 1}, 2));
 
     popup.bannerText = AddRibbon(banner, Box::At(Anchor::Top, 0, -110, 720, 144), Tone::Red, "");
     popup.closeButton = AddCloseButton(banner, Anchor::TopRight, -88, -108, BIND(popup, OnCloseButtonPressed));
-    auto& info = AddButton(banner, Box::At(Anchor::TopLeft, 88, -108, 112, 112), nullptr, BIND(popup, OnInfoButtonPressed));
+    auto& info =
+        AddButton(banner, Box::At(Anchor::TopLeft, 88, -108, 112, 112), nullptr, BIND(popup, OnInfoButtonPressed));
     AddImage(*info.face, Box::Fill(), "Icons/Info");
 }
 
 void AddTime(Object& root, UIEvent& popup) {
-    popup.hourText = AddCounter(root, Box::At(Anchor::Top, 0, -kBannerHeight - 4, 540, 76), Sprites::Load("Icons/Clock"), "");
+    popup.hourText =
+        AddCounter(root, Box::At(Anchor::Top, 0, -kBannerHeight - 4, 540, 76), Sprites::Load("Icons/Clock"), "");
     Object& section = *popup.hourText->object().Parent();
     // The hour's text has room for all three.
     popup.minuteText = AddText(section.Child("Minutes").SetActive(false), Box::Fill(), "", {});
     popup.secondText = AddText(section.Child("Seconds").SetActive(false), Box::Fill(), "", {});
-    section.Add<Animator>().State("Running").State(
-        "ScaleToZero", Clip(0.9f).Scale(section, {{0.5f, 1}, {0.9f, 0, Ease::InBack}}));
+    section.Add<Animator>().State("Running").State("ScaleToZero",
+                                                   Clip(0.9f).Scale(section, {{0.5f, 1}, {0.9f, 0, Ease::InBack}}));
     popup.timeSectionGO = section;
 }
 

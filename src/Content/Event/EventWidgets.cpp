@@ -13,7 +13,8 @@ std::vector<Ref<Object>> AddRewardPictures(Object& parent, const Box& box) {
     std::vector<Ref<Object>> pictures;
     pictures.reserve(EventReward::kRewardTypes);
     for (int type = 0; type < EventReward::kRewardTypes; ++type)
-        pictures.emplace_back(AddImage(parent, box, PictureOf(EventReward::RewardType(type))).object().SetActive(false));
+        pictures.emplace_back(
+            AddImage(parent, box, PictureOf(EventReward::RewardType(type))).object().SetActive(false));
     return pictures;
 }
 

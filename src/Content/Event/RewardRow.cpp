@@ -100,7 +100,6 @@ void BuildRewardRow(Object& root, Ref<Object> stage) {
     row.amountArea = face.Child("Amount", kPrize);
     row.rewardText =
         AddText(*row.amountArea, Box::At(Anchor::BottomRight, -44, 14, 120, 60), "", Light(50).Aligned(Align::Right));
-    row.rewardTypeText =
-        AddText(face, Box::Fill(252, 16, 256, 16 + kLip), "", Ink(46).Wrapped().Aligned(Align::Left));
+    row.rewardTypeText = AddText(face, Box::Fill(252, 16, 256, 16 + kLip), "", Ink(46).Wrapped().Aligned(Align::Left));
     row.onClaimed.Subscribe(row, [row = Ref(row), stage] { Celebrate(*row, *stage); });
 }

@@ -1,11 +1,11 @@
 #include "Game/Data/LevelDataManager.h"
 
-#include "Game/Event/EventManager.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Services/CloudStore.h"
 #include "Engine/Storage/Assets.h"
 #include "Engine/Storage/Json.h"
 #include "Engine/Storage/StoredSettings.h"
+#include "Game/Event/EventManager.h"
 #include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 #include "Game/Profile/CloudSaveStaticKeys.h"
 #include "Game/Profile/Player.h"

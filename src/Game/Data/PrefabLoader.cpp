@@ -1,7 +1,7 @@
 #include "Game/Data/PrefabLoader.h"
 
-#include "Game/Event/EventManager.h"
 #include "Engine/Scene/Scenes.h"
+#include "Game/Event/EventManager.h"
 
 Template PrefabLoader::LoadPrefabByCategoryAndName(const std::string& category, const std::string& prefabName) {
     Template recipe = Templates::Find("Items/" + category + "/" + prefabName);
@@ -36,6 +36,7 @@ std::vector<std::string> PrefabLoader::GetAllFlagNames() {
 }
 
 void PrefabLoader::EventTargetObjectsResourceTest(int whichEventTargetList) {
-    for (const Sprite& target : EventManager::Instance()->eventChangeLevelList.at(whichEventTargetList).targetObjectsList)
+    for (const Sprite& target :
+         EventManager::Instance()->eventChangeLevelList.at(whichEventTargetList).targetObjectsList)
         LoadPrefabByNameViaEvent(target->name);
 }

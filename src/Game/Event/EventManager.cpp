@@ -260,7 +260,7 @@ bool EventManager::GetClaimData(int index) const { return HasClaim(index) && cla
 
 void EventManager::FixRewardTablesTargetObjects() {
     for (EventChangeLevel& table : eventChangeLevelList)
-        for (int row = 0; EventReward& reward : table.rewardTable)
+        for (int row = 0; EventReward & reward : table.rewardTable)
             reward.targetObjectID = row++ % kTargetObjects;
 }
 

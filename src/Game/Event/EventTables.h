@@ -8,7 +8,18 @@ inline constexpr int kEventStages = 15;
 
 /// One row of a stage table: what reaching its stage takes and gives.
 struct EventReward {
-    enum class RewardType { Money, Health, Magnet, Undo, FreezeTime, Shuffle, Burrow, SuperLightning, ExtraTime, Laser };
+    enum class RewardType {
+        Money,
+        Health,
+        Magnet,
+        Undo,
+        FreezeTime,
+        Shuffle,
+        Burrow,
+        SuperLightning,
+        ExtraTime,
+        Laser
+    };
     enum class RewardStatus { Lock, Available, Current, Finish };
     static constexpr int kRewardTypes = 10;
 

@@ -100,7 +100,7 @@ void UIEvent::Initialize() {
 }
 
 void UIEvent::SpawnContent(EventChangeLevel& eventChangeLevel, int currentEventLevel) {
-    for (int index = 0; EventReward& reward : eventChangeLevel.rewardTable) {
+    for (int index = 0; EventReward & reward : eventChangeLevel.rewardTable) {
         UIRewardLevelStatus& row = *Instantiate(rowTemplate, contentRoot).Get<UIRewardLevelStatus>();
         row.claimIndex = index++;
         row.rewardButtonIndex = index;

@@ -1,7 +1,7 @@
 #include "Game/Menu/Road/RoadManager.h"
 
-#include "Game/Event/EventManager.h"
 #include "Engine/Ui/Text.h"
+#include "Game/Event/EventManager.h"
 #include "Game/Menu/MenuManager.h"
 #include "Game/Menu/SequenceManager.h"
 #include "Game/Profile/Player.h"

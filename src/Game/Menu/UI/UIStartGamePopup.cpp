@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/World.h"
 #include "Game/Data/LevelDataManager.h"
+#include "Game/Event/EventManager.h"
 #include "Game/Menu/MenuManager.h"
 #include "Game/Menu/SequenceManager.h"
 #include "Game/Menu/UI/Offers/UIOfferMenuItem.h"
@@ -99,8 +100,9 @@ void UIStartGamePopup::OnStart() {
 void UIStartGamePopup::OnPlayButtonPressed() {
     if (IsClosing())
         return;
-    // WIRE: EventManager: its isEventActive and the name of its targetObjectItem ("" without one)
-    LevelDataManager::Instance()->SetSendingData(false, "", selectedIndex);
+    const EventManager& event = *EventManager::Instance();
+    const std::string target = event.targetObjectItem ? event.targetObjectItem->name : "";
+    LevelDataManager::Instance()->SetSendingData(event.isEventActive, target, selectedIndex);
     MenuManager::Instance()->isReturn = false;
     SequenceManager::Instance()->StartSpecificSequence("StartGame");
     Close();

@@ -1,8 +1,9 @@
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
 
-#include "Game/Event/EventManager.h"
 #include "Engine/Scene/World.h"
+#include "Game/Event/EventManager.h"
 #include "Game/Info/UIInfo.h"
+#include "Game/Menu/BoosterUnlockController.h"
 #include "Game/Menu/ChestSystem.h"
 #include "Game/Menu/EndlessLife.h"
 #include "Game/Menu/MenuManager.h"
@@ -34,10 +35,9 @@ Task<> MenuScene::OpenStartPopup() {
 }
 
 void MenuScene::OnEventButtonPressed() {
-    if (const auto event = EventManager::Instance(); !event || event->isLocked)
-        return;
-    // WIRE: BoosterUnlockController::boosterUnlocking (open only while it is clear)
-    OpenPopup("Popups/EventPopup", nullptr, false, true);
+    const auto event = EventManager::Instance();
+    if (event && !event->isLocked && !FindFirst<BoosterUnlockController>()->boosterUnlocking)
+        OpenPopup("Popups/EventPopup", nullptr, false, true);
 }
 
 void MenuScene::CheckTokenLevelForInfo() { UIInfo::Show(*this, Term("BoostersAddedInfo")); }
