@@ -30,9 +30,9 @@ inline std::atomic<std::int64_t> allocationCount;
 Measurement Measure(double seconds, const std::function<void()>& beforeFrame = {});
 
 struct BenchCase {
-    std::string_view name;
+    std::string name;
     /// Starts an `Application` or a `Playtest` from the options, whose data folder is empty, and measures it.
-    Measurement (*run)(const Playtest::Options& options);
+    std::function<Measurement(const Playtest::Options&)> run;
 };
 
-std::span<const BenchCase> BenchCases();
+std::vector<BenchCase> BenchCases();

@@ -1,15 +1,21 @@
 #include "Bench/BarePile.h"
 #include "Bench/Bench.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Scene/World.h"
+#include "Game/Data/LevelDataManager.h"
+#include "Game/Gameplay/GameManager.h"
+#include "Game/Gameplay/GameSceneHandler.h"
 #include "Game/Profile/Player.h"
 
 namespace {
+
+constexpr double kSeconds = 2;
 
 /// The reference for the other cases: the engine alone, while a full pile is still falling.
 Measurement Bare120(const Playtest::Options& options) {
     const Application application(options.application);
     BuildBarePile(120);
-    return Measure(2);
+    return Measure(kSeconds);
 }
 
 /// Late enough in the trip for every widget to be there.
@@ -21,27 +27,93 @@ void EnterMenu(Playtest& game) {
     game.Wait(5);
 }
 
+/// Plays the last listed level that has that many objects, without its creatures.
+void EnterLevel(Playtest& game, int objects) {
+    EnterMenu(game);
+    auto& levels = LevelDataManager::Instance()->levels.data;
+    const auto size = [](const LevelRecord& level) {
+        int count = 0;
+        for (const auto* list : {&level->goals, &level->board})
+            for (const ItemLevelData& entry : *list)
+                count += entry.count;
+        return count;
+    };
+    const auto found = std::ranges::find(levels.rbegin(), levels.rend(), objects, size);
+    if (found == levels.rend())
+        throw std::runtime_error(fmt::format("No level has {} objects", objects));
+    auto level = std::make_shared<LevelDataItem>(**found);
+    level->floorBoosters.clear();
+    levels.at(Player::ins().Level - 1) = level;
+    Scenes::Load("GameScene");
+    game.Frame();
+}
+
+template <int Objects, int SettlingSeconds = 0> Measurement Level(const Playtest::Options& options) {
+    Playtest game(options);
+    EnterLevel(game, Objects);
+    game.Wait(SettlingSeconds);
+    return Measure(kSeconds);
+}
+
+/// Measures while `happening` takes place, a few frames in.
+Measurement MeasureAround(const std::function<void()>& happening) {
+    int frame = 0;
+    return Measure(kSeconds, [&] {
+        // As a delayed call, so that its cost falls inside a measured frame.
+        if (++frame == 5)
+            Tasks::After(Lifetime::Forever(), 0, happening);
+    });
+}
+
+Measurement InLevel(const Playtest::Options& options, const std::function<void()>& happening) {
+    Playtest game(options);
+    EnterLevel(game, 120);
+    game.Wait(5);
+    return MeasureAround(happening);
+}
+
+Measurement Merge(const Playtest::Options& options) {
+    return InLevel(options, [] {
+        for (const auto& item : GameManager::Instance()->GetRandomCategoryObjects(SearchListType::Quest, 3))
+            item->OnClick();
+    });
+}
+
+Measurement Save(const Playtest::Options& options) {
+    return InLevel(options, [] { Player::Save(); });
+}
+
 Measurement Menu(const Playtest::Options& options) {
     Playtest game(options);
     EnterMenu(game);
-    return Measure(2);
+    return Measure(kSeconds);
 }
 
-/// The fullest popup: fifty rows over the darkened menu.
-Measurement Leaderboard(const Playtest::Options& options) {
-    Playtest game(options);
-    EnterMenu(game);
-    game.Press("OnLeaderBoardButtonPressed");
-    game.Wait(1);
-    return Measure(2);
-}
-
-constexpr BenchCase kCases[] = {
-    {"bare-120", Bare120},
-    {"menu", Menu},
-    {"leaderboard", Leaderboard},
-};
+void OpenPopup(const std::string& name) { FindFirst<BaseScene>()->OpenPopup("Popups/" + name, nullptr, true, false); }
 
 } // namespace
 
-std::span<const BenchCase> BenchCases() { return kCases; }
+std::vector<BenchCase> BenchCases() {
+    std::vector<BenchCase> cases{
+        {"bare-120", Bare120},
+        {"level-30", Level<30>},
+        {"level-60", Level<60>},
+        {"level-120", Level<120>},
+        {"level-120-rest", Level<120, 5>},
+        {"menu", Menu},
+        // In these and the popups' cases, the worst frame is what counts.
+        {"merge", Merge},
+        {"save", Save},
+    };
+    for (const std::string name : {"LeavePopup", "OutOfSpacePopup", "TimeOutPopup", "WellDonePopup", "UIBuyCoinsPopupGameplay"})
+        cases.push_back({"open-" + name, [name](const auto& options) { return InLevel(options, [&] { OpenPopup(name); }); }});
+    for (const std::string name : {"UIStartGamePopup", "UIBuyCoinsPopup", "UIBuyLifePopup", "UIDutyFreePopup", "UINewYorkPopup",
+                                   "UIThorPopup", "UILeaderboards", "UISettingsPopup", "UIEditProfilePopup", "UILanguagePopup",
+                                   "UIChestRewardPopup", "EventPopup"})
+        cases.push_back({"open-" + name, [name](const auto& options) {
+                             Playtest game(options);
+                             EnterMenu(game);
+                             return MeasureAround([&] { OpenPopup(name); });
+                         }});
+    return cases;
+}
