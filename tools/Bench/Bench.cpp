@@ -49,3 +49,9 @@ Measurement Measure(double seconds, const std::function<void()>& beforeFrame) {
     }
     return result;
 }
+
+Measurement MeasureLaunch(const std::function<void()>& launch) {
+    Measurement result;
+    result.frame = result.worst = Rounded(MillisecondsOf(launch));
+    return result;
+}

@@ -14,11 +14,13 @@ struct Measurement {
     double draw = 0;
     double frame = 0;
     double worst = 0;
-    double allocations = 0; ///< Calls of `new` in the median frame.
+    double allocations = 0;   ///< Calls of `new` in the median frame.
+    double peakMegabytes = 0; ///< Of the process that ran the case.
 
     void Fields(auto&& visit) {
         visit("case", name), FIELD(objects), visit("logic_ms", logic), visit("physics_ms", physics);
         visit("draw_ms", draw), visit("frame_ms", frame), visit("worst_ms", worst), FIELD(allocations);
+        visit("peak_mb", peakMegabytes);
     }
 };
 
@@ -28,6 +30,9 @@ inline std::atomic<std::int64_t> allocationCount;
 /// Plays and draws `seconds` of the running application at 60 frames a second, without multisampling.
 /// `beforeFrame` is not measured.
 Measurement Measure(double seconds, const std::function<void()>& beforeFrame = {});
+
+/// One frame: from now until `launch` has a first picture ready.
+Measurement MeasureLaunch(const std::function<void()>& launch);
 
 struct BenchCase {
     std::string name;

@@ -18,6 +18,25 @@ Measurement Bare120(const Playtest::Options& options) {
     return Measure(kSeconds);
 }
 
+/// The reference for `Launch`.
+Measurement EmptyWindow(const Playtest::Options& options) {
+    std::optional<Window> window;
+    return MeasureLaunch([&] { window.emplace(Window::Kind::Offscreen, options.application.screenSize); });
+}
+
+Measurement Launch(const Playtest::Options& options) {
+    std::optional<Playtest> game;
+    std::optional<Window> window;
+    std::optional<Renderer> renderer;
+    return MeasureLaunch([&] {
+        game.emplace(options);
+        window.emplace(Window::Kind::Offscreen, options.application.screenSize);
+        renderer.emplace(Renderer::Smoothing::Never);
+        Application::Get().Step(Playtest::kFrameTime, [&] { renderer->Draw(); });
+        Renderer::Finish();
+    });
+}
+
 /// Late enough in the trip for every widget to be there.
 void EnterMenu(Playtest& game) {
     Player::ins().FirstRun = false;
@@ -101,15 +120,19 @@ std::vector<BenchCase> BenchCases() {
         {"level-120", Level<120>},
         {"level-120-rest", Level<120, 5>},
         {"menu", Menu},
+        {"empty-window", EmptyWindow},
+        {"launch", Launch},
         // In these and the popups' cases, the worst frame is what counts.
         {"merge", Merge},
         {"save", Save},
     };
-    for (const std::string name : {"LeavePopup", "OutOfSpacePopup", "TimeOutPopup", "WellDonePopup", "UIBuyCoinsPopupGameplay"})
-        cases.push_back({"open-" + name, [name](const auto& options) { return InLevel(options, [&] { OpenPopup(name); }); }});
-    for (const std::string name : {"UIStartGamePopup", "UIBuyCoinsPopup", "UIBuyLifePopup", "UIDutyFreePopup", "UINewYorkPopup",
-                                   "UIThorPopup", "UILeaderboards", "UISettingsPopup", "UIEditProfilePopup", "UILanguagePopup",
-                                   "UIChestRewardPopup", "EventPopup"})
+    for (const std::string name :
+         {"LeavePopup", "OutOfSpacePopup", "TimeOutPopup", "WellDonePopup", "UIBuyCoinsPopupGameplay"})
+        cases.push_back(
+            {"open-" + name, [name](const auto& options) { return InLevel(options, [&] { OpenPopup(name); }); }});
+    for (const std::string name : {"UIStartGamePopup", "UIBuyCoinsPopup", "UIBuyLifePopup", "UIDutyFreePopup",
+                                   "UINewYorkPopup", "UIThorPopup", "UILeaderboards", "UISettingsPopup",
+                                   "UIEditProfilePopup", "UILanguagePopup", "UIChestRewardPopup", "EventPopup"})
         cases.push_back({"open-" + name, [name](const auto& options) {
                              Playtest game(options);
                              EnterMenu(game);

@@ -2,6 +2,8 @@
 #include "Desktop/CommandLine.h"
 #include "Engine/Storage/Json.h"
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // The sanitizers bring an `operator new` of their own.
@@ -29,8 +31,22 @@ void Run(const BenchCase& benchCase) {
 
     Measurement measurement = benchCase.run(options);
     measurement.name = benchCase.name;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    measurement.peakMegabytes = std::round(double(usage.ru_maxrss) / 1024);
     std::cout << WriteRecord(measurement, false) << '\n' << std::flush;
     std::filesystem::remove_all(folder);
+}
+
+/// Each case gets a process of its own, so that none finds memory or libraries as another left them.
+void RunApart(const BenchCase& benchCase) {
+    const pid_t child = fork();
+    if (child == 0) {
+        Run(benchCase);
+        std::exit(0);
+    }
+    if (int status = 1; child < 0 || waitpid(child, &status, 0) < 0 || status != 0)
+        throw std::runtime_error("The case " + benchCase.name + " failed");
 }
 
 } // namespace
@@ -46,7 +62,7 @@ int main(int argc, char** argv) {
     return RunProgram(parser, argc, argv, [&] {
         for (const BenchCase& benchCase : BenchCases())
             if (chosen.empty() || std::ranges::count(chosen, benchCase.name) > 0)
-                Run(benchCase);
+                RunApart(benchCase);
         return 0;
     });
 }

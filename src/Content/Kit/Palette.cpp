@@ -4,7 +4,8 @@ namespace {
 
 std::vector<Plate> LipAndFace(Tone tone, float radius) {
     const Shades shades = ShadesOf(tone);
-    return {{shades.lip, radius, {0, kLip, 0, 0}}, {{shades.top, shades.bottom}, radius, {0, 0, 0, kLip}}};
+    return {{shades.lip, radius, {0, kLip, 0, 0}, 1, radius + kLip},
+            {{shades.top, shades.bottom}, radius, {0, 0, 0, kLip}}};
 }
 
 } // namespace

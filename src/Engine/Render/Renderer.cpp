@@ -59,6 +59,15 @@ void Scissor(const Rect& clip) {
     glScissor(min.x, screen.y - max.y, max.x - min.x, max.y - min.y);
 }
 
+/// Spares the rows of a long list from being rasterised and drawn before they scroll into view.
+bool IsOutOfSight(const Object& object, const DrawState& state) {
+    const Rect area = state.canvas->ScreenArea(object);
+    // Half the diagonal covers any rotation. Something without a size, such as an emitter, may reach anywhere.
+    const float reach = glm::length(area.Size());
+    const Rect view = state.clip.Intersect({Vec2(0), Screen::Get().size});
+    return reach > 0 && Rect::Around(area.Center(), Vec2(reach)).Intersect(view).IsEmpty();
+}
+
 /// Where each stage's batches end.
 struct Stages {
     std::size_t field = 0;
@@ -93,6 +102,8 @@ struct Renderer::Implementation {
         for (const auto& [graphic, state, sequence] : graphics) {
             const Space own = state.canvas ? Space::Interface : state.overlay ? Space::Overlay : Space::Field;
             if (!graphic || own != space || (!state.canvas && !camera))
+                continue;
+            if (state.canvas && IsOutOfSight(graphic->object(), state))
                 continue;
             const float density = state.canvas ? state.canvas->PixelsPerUnit() : camera->PixelsPerUnit();
             painter.brush = {.toClip =

@@ -77,7 +77,11 @@ struct PlatePicture : Picture {
         for (const Plate& plate : plates) {
             Rect part{area.min + Vec2(plate.inset.x, plate.inset.w), area.max - Vec2(plate.inset.z, plate.inset.y)};
             part.min.y = Lerp(part.max.y, part.min.y, plate.heightShare);
+            const Rect crop = painter.brush.crop;
+            if (plate.shownFromBottom > 0)
+                painter.brush.crop.max.y = std::min(crop.max.y, part.min.y + plate.shownFromBottom);
             painter.Rounded(part, plate.radius, plate.fill);
+            painter.brush.crop = crop;
         }
     }
 

@@ -25,6 +25,8 @@ struct Plate {
     float radius = 0;
     Vec4 inset{0};         ///< Left, top, right, bottom.
     float heightShare = 1; ///< Of what the insets leave, from the top.
+    /// Above 0, only this much of its lower edge is painted: the rest would be covered anyway.
+    float shownFromBottom = 0;
 };
 
 namespace Sprites {
