@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     CLI::App parser("Velloro: tap things out of the pile, three alike at a time.", "velloro");
     ApplicationOptions application;
-    ServiceOptions services;
+    ServiceOptions services{.interactive = true};
     AddSharedOptions(parser, application, services);
     parser.add_option("--shortcut", services.shortcut, "Start as if from this home-screen shortcut")->type_name("ID");
     parser.add_flag("--dev", application.developerKeys, "Switch the developers' keys on");

@@ -2,11 +2,11 @@
 
 #include "Content/Boosters/Definitions.h"
 #include "Content/Catalog.h"
-#include "Content/Kit/Widgets.h"
+#include "Content/Boot/LoadingScreen.h"
+#include "Content/Common/ServiceSettings.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/Assets.h"
-#include "Engine/Ui/Canvas.h"
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Menu/CheckTutorialLevel.h"
 #include "Game/Menu/EndlessLife.h"
@@ -15,6 +15,9 @@
 #include "Game/Tessaline/Core/SoundManager.h"
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
 #include "Game/TimeTracker/TimeTracker.h"
+#include "Game/Utility/AppShortcutsHelper.h"
+#include "Game/Utility/DynamicRenderScale.h"
+#include "Game/Utility/InitialOneSignalHelper.h"
 #include "Game/Utility/FirebaseManager.h"
 #include "Game/Utility/IAPHelper.h"
 
@@ -57,6 +60,16 @@ void AddLevelData() {
         table.push_back({TokensType(kind), Boosters::Of(TokensType(kind))->unlockLevel});
 }
 
+void AddPlatformHelpers() {
+    const ServiceSettings settings = ServiceSettings::Load();
+    // Kept, since a shortcut can be clicked and the permission answered long after the boot.
+    Object& helpers = NewObject("PlatformHelpers");
+    helpers.KeepAcrossScenes();
+    helpers.Add<InitialOneSignalHelper>().applicationId = settings.pushApplicationId;
+    helpers.Add<AppShortcutsHelper>().contactPage = settings.contactPage;
+    helpers.Add<DynamicRenderScale>();
+}
+
 void BuildBootScene() {
     NewObject("Loader").Add<Loader>().gameManager = BuildRootManager;
     AddSound();
@@ -65,13 +78,11 @@ void BuildBootScene() {
     AddKept<IAPHelper>("Store");
     AddKept<TimeTracker>("TimeTracker");
     AddKept<EndlessLife>("EndlessLife")._uid = "EndlessLife";
+    AddPlatformHelpers();
     AddLevelData();
     NewObject("Router").Add<CheckTutorialLevel>().transitionDelay = 0.6f;
     NewObject("Checker").Add<CheckerControl>();
-
-    Object& canvas = NewCanvas("Canvas");
-    AddImage(canvas, Box::Fill(), Backdrop(Rgb(0x3FA9FF), Rgb(0xBFE6FF)));
-    AddText(canvas, Box::At(0, 200, 900, 260), "Velloro", Light(200));
+    BuildLoadingScreen();
 }
 
 } // namespace

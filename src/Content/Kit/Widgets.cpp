@@ -1,6 +1,13 @@
 #include "Content/Kit/Widgets.h"
 
+#include "Game/Tessaline/Core/SoundManager.h"
+
 namespace {
+
+void PlayClick() {
+    if (SoundManager::instance)
+        SoundManager::instance->PlaySound("Button");
+}
 
 template <class Kind> Kind& AddButtonOfKind(Object& parent, const Box& box, Sprite background, const Action& action) {
     Object& root = parent.Child(action.name, box);
@@ -8,6 +15,7 @@ template <class Kind> Kind& AddButtonOfKind(Object& parent, const Box& box, Spri
     button.face = root.Child("Face", Box::Fill());
     if (background)
         button.image = button.face->template Add<Image>(std::move(background));
+    button.onClick.Subscribe(button, PlayClick);
     button.Bind(action);
     return button;
 }

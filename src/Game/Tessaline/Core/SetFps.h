@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Core/Screen.h"
+#include "Engine/Scene/Component.h"
+
+namespace Tessaline::Core {
+
+class SetFps : public Component {
+public:
+    int fps = 60;
+
+private:
+    void OnStart() override { Screen::Get().targetFrameRate = fps; }
+};
+
+} // namespace Tessaline::Core
+
+using Tessaline::Core::SetFps;
