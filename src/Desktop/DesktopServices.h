@@ -3,8 +3,8 @@
 #include "Engine/Storage/Files.h"
 
 struct ServiceOptions {
-    Files::Path cloudFolder; ///< Empty: nobody is signed in.
-    std::string shortcut;    ///< The id of a shortcut to report as clicked.
+    Files::Path cloudFolder;  ///< Empty: nobody is signed in.
+    std::string shortcut;     ///< The id of a shortcut to report as clicked.
     bool interactive = false; ///< A person is playing: web pages open and controllers rumble.
 };
 

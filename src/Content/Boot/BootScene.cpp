@@ -1,8 +1,8 @@
 #include "Content/Boot/BootScene.h"
 
 #include "Content/Boosters/Definitions.h"
-#include "Content/Catalog.h"
 #include "Content/Boot/LoadingScreen.h"
+#include "Content/Catalog.h"
 #include "Content/Common/ServiceSettings.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
@@ -17,9 +17,9 @@
 #include "Game/TimeTracker/TimeTracker.h"
 #include "Game/Utility/AppShortcutsHelper.h"
 #include "Game/Utility/DynamicRenderScale.h"
-#include "Game/Utility/InitialOneSignalHelper.h"
 #include "Game/Utility/FirebaseManager.h"
 #include "Game/Utility/IAPHelper.h"
+#include "Game/Utility/InitialOneSignalHelper.h"
 
 namespace {
 

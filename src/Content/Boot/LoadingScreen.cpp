@@ -25,9 +25,10 @@ void AddToys(Object& logo, Clip& motion) {
                                              {"Vehicles/Balloon", {120, 555}, -10},
                                              {"Snacks/Donut", {320, 440}, -20},
                                              {"Home/Camera", {385, 215}, -18}}) {
-        Object& toy = AddImage(logo, Box::At(place.x, place.y, 220, 220), Sprites::OfModel(std::string("Items/") + model))
-                          .object()
-                          .SetLocalRotation(Euler(0, 0, tilt));
+        Object& toy =
+            AddImage(logo, Box::At(place.x, place.y, 220, 220), Sprites::OfModel(std::string("Items/") + model))
+                .object()
+                .SetLocalRotation(Euler(0, 0, tilt));
         motion.Sway(toy, Channel::Position, {0, 14, 0}, 1, phase += 0.3f);
     }
 }
@@ -58,7 +59,8 @@ void AddLogo(Object& canvas, Clip& motion) {
 }
 
 void AddCountryside(Object& canvas, Clip& motion) {
-    for (const Box& box : {Box::At(Anchor::TopLeft, 130, -110, 320, 160), Box::At(Anchor::TopRight, -90, -210, 260, 130)})
+    for (const Box& box :
+         {Box::At(Anchor::TopLeft, 130, -110, 320, 160), Box::At(Anchor::TopRight, -90, -210, 260, 130)})
         motion.Sway(AddImage(canvas, box, "Road/CloudRound").object(), Channel::Position, {10, 0, 0});
     AddImage(canvas, Box::Across(Anchor::Bottom, kRoadTop, 400).Pivot(Anchor::Bottom), "Logo/Hills").fit =
         Image::Fit::Cover;

@@ -1,13 +1,12 @@
 #include "Content/Social/SettingsScreens.h"
 
+#include "Content/Common/ServiceSettings.h"
 #include "Content/Kit/Dialog.h"
 #include "Game/Menu/UI/UIEditProfile.h"
 #include "Game/Menu/UI/UILanguage.h"
 #include "Game/Menu/UI/UISettings.h"
 
 namespace {
-
-constexpr const char* kContactPage = "https://velloro.example/Contact";
 
 /// A picture that peeks out from behind the dialog's title.
 Object& AddCrest(Dialog& dialog, const Box& box, const std::string& picture) {
@@ -109,7 +108,7 @@ ScrollView& AddGrid(Object& row, int columns, Vec2 cell) {
 
 void BuildSettingsScreen(Object& root) {
     auto& screen = root.Add<UISettings>();
-    screen.contactPage = kContactPage;
+    screen.contactPage = ServiceSettings::Load().contactPage;
     Dialog dialog(root, Term("Settings"));
     AddGear(dialog, Box::At(-62, 206, 270, 270), "Social/BigGear", -360);
     AddGear(dialog, Box::At(138, 176, 180, 180), "Social/SmallGear", 540);
