@@ -83,6 +83,7 @@ void AddTime(Object& root, UIEvent& popup) {
     popup.hourText =
         AddCounter(root, Box::At(Anchor::Top, 0, -kBannerHeight - 4, 540, 76), Sprites::Load("Icons/Clock"), "");
     Object& section = *popup.hourText->object().Parent();
+    section.Get<Image>()->sprite = Well(kNavy, 38);
     // The hour's text has room for all three.
     popup.minuteText = AddText(section.Child("Minutes").SetActive(false), Box::Fill(), "", {});
     popup.secondText = AddText(section.Child("Seconds").SetActive(false), Box::Fill(), "", {});

@@ -4,7 +4,7 @@
 
 Sprite PictureOf(EventReward::RewardType type) {
     static constexpr std::array<const char*, EventReward::kRewardTypes> kPictures{
-        "Shops/Coins2",     "Icons/Heart",     "Boosters/Magnet",         "Boosters/Undo",      "Boosters/FreezeTime",
+        "Icons/Coin",     "Icons/Heart",     "Boosters/Magnet",         "Boosters/Undo",      "Boosters/FreezeTime",
         "Boosters/Shuffle", "Boosters/Burrow", "Boosters/SuperLightning", "Boosters/ExtraTime", "Boosters/Laser"};
     return Sprites::Load(kPictures.at(std::size_t(type)));
 }
@@ -22,7 +22,7 @@ StageProgress AddStageProgress(Object& card) {
     const Vec2 size = card.Size();
     const float end = size.y; // The room for a picture at each end.
 
-    Object& holder = card.Child("Target", Box::At(Anchor::Left, end * 0.5f, kLip, end * 0.98f, end * 0.98f));
+    Object& holder = card.Child("Target", Box::At(Anchor::Left, end * 0.52f, kLip * 0.6f, end * 0.86f, end * 0.86f));
     Image& target = AddImage(holder, Box::Fill(), Sprites::Plates({}));
     AddIdleMotion(holder, Clip(3).Sway(target.object(), Clip::Channel::Rotation, {0, 0, 6}));
 

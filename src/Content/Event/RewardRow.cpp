@@ -32,7 +32,8 @@ void Celebrate(const UIRewardLevelStatus& row, Object& stage) {
     SoundManager::instance->PlaySound("WinStarPop");
     Object& prize = Instantiate(
         [&](Object& root) {
-            AddImage(root, Box::Sized(820, 820), "Effects/Glow", Rgb(0xFFC93C));
+            AddImage(root, Box::Sized(1300, 1300), "Effects/Glow", kNavy);
+            AddImage(root, Box::Sized(620, 620), "Effects/Glow", Rgb(0xFFC93C));
             AddRays(root, Box::Sized(900, 900), Rgb(0xFFF3B0, 0.8f));
             AddImage(root, Box::Sized(360, 360), PictureOf(row.rewardType));
             AddText(root, Box::At(0, -220, 500, 160), fmt::format("+{}", row.rewardValue), Light(140));
@@ -43,7 +44,7 @@ void Celebrate(const UIRewardLevelStatus& row, Object& stage) {
         .Append(LocalMoveTo(prize, Vec3(0), 0.35f))
         .Join(ScaleTo(prize, 1, 0.35f).With(Ease::OutBack))
         .Call([place = Ref(stage)] {
-            Instantiate(BuildConfetti, place).SetSiblingIndex(0);
+            Instantiate(BuildConfetti, place);
             SoundManager::instance->PlaySound("Home-Star-Add");
         })
         .Wait(0.8f)
@@ -96,10 +97,10 @@ void BuildRewardRow(Object& root, Ref<Object> stage) {
     row.statusFinish = {finished};
 
     row.levelText = AddText(face, Box::At(Anchor::Left, 22, kLip * 0.75f, 84, 80), "", Light(56));
-    row.rewardImagesList = AddRewardPictures(face.Child("Prize", kPrize), Box::Fill(6));
+    row.rewardImagesList = AddRewardPictures(face.Child("Prize", kPrize), Box::Fill(10));
     row.amountArea = face.Child("Amount", kPrize);
     row.rewardText =
         AddText(*row.amountArea, Box::At(Anchor::BottomRight, -44, 14, 120, 60), "", Light(50).Aligned(Align::Right));
-    row.rewardTypeText = AddText(face, Box::Fill(252, 16, 256, 16 + kLip), "", Ink(46).Wrapped().Aligned(Align::Left));
+    row.rewardTypeText = AddText(face, Box::Fill(252, 16, 256, 16 + kLip), "", Ink(46).Aligned(Align::Left));
     row.onClaimed.Subscribe(row, [row = Ref(row), stage] { Celebrate(*row, *stage); });
 }
