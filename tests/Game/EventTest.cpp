@@ -276,10 +276,9 @@ TEST_F(RoadTripEventTest, EveryTableIsCompleteAndEveryRewardReachesItsCounter) {
 
     using enum EventReward::RewardType;
     const std::pair<EventReward::RewardType, TokensType> tokens[] = {
-        {Magnet, TokensType::Magnet},         {Undo, TokensType::Undo},
-        {FreezeTime, TokensType::FreezeTime}, {Shuffle, TokensType::Shuffle},
-        {Burrow, TokensType::Burrow},         {SuperLightning, TokensType::SuperLightning},
-        {ExtraTime, TokensType::ExtraTime},   {Laser, TokensType::Laser}};
+        {Magnet, TokensType::Magnet},       {Undo, TokensType::Undo},     {FreezeTime, TokensType::FreezeTime},
+        {Shuffle, TokensType::Shuffle},     {Burrow, TokensType::Burrow}, {SuperLightning, TokensType::SuperLightning},
+        {ExtraTime, TokensType::ExtraTime}, {Laser, TokensType::Laser}};
     for (const auto& [reward, token] : tokens) {
         const int before = Saved().Tokens.Count(token);
         Trip().GiveReward(reward, 2);

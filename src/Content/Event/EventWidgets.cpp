@@ -4,7 +4,7 @@
 
 Sprite PictureOf(EventReward::RewardType type) {
     static constexpr std::array<const char*, EventReward::kRewardTypes> kPictures{
-        "Icons/Coin",     "Icons/Heart",     "Boosters/Magnet",         "Boosters/Undo",      "Boosters/FreezeTime",
+        "Icons/Coin",       "Icons/Heart",     "Boosters/Magnet",         "Boosters/Undo",      "Boosters/FreezeTime",
         "Boosters/Shuffle", "Boosters/Burrow", "Boosters/SuperLightning", "Boosters/ExtraTime", "Boosters/Laser"};
     return Sprites::Load(kPictures.at(std::size_t(type)));
 }

@@ -32,7 +32,7 @@ void Celebrate(const UIRewardLevelStatus& row, Object& stage) {
     SoundManager::instance->PlaySound("WinStarPop");
     Object& prize = Instantiate(
         [&](Object& root) {
-            AddImage(root, Box::Sized(1300, 1300), "Effects/Glow", kNavy);
+            AddImage(root, Box::Sized(1300, 1300), "Effects/Glow", Rgb(0x5A14E6));
             AddImage(root, Box::Sized(620, 620), "Effects/Glow", Rgb(0xFFC93C));
             AddRays(root, Box::Sized(900, 900), Rgb(0xFFF3B0, 0.8f));
             AddImage(root, Box::Sized(360, 360), PictureOf(row.rewardType));
