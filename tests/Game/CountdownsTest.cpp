@@ -1,0 +1,163 @@
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Storage/StoredSettings.h"
+#include "Game/Menu/EndlessLife.h"
+#include "Game/Profile/Player.h"
+#include "Game/Tessaline/Game/Common/KestraneManager.h"
+#include "Game/TimeTracker/TimeTracker.h"
+#include "Support/Fixtures.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct CountdownsTest : GameTest {
+    static int Lives() { return Player::ins().playerProperties.live; }
+    static LivesSystem& LivesOfGame() { return *KestraneManager::instance->livesSystem; }
+    static TimeTracker& Tracker() { return *TimeTracker::Instance(); }
+    static int Left(const std::string& id) { return Tracker().GetTrackable(id)->RemainingSeconds; }
+
+    /// 0 when no life is awaited.
+    static int SecondsToNextLife() {
+        int left = 0;
+        const Span asking;
+        LivesOfGame().Subscribe(asking, [&left](int seconds, int) { left = seconds; }, [](int) {});
+        return left;
+    }
+
+    void GivenLives(int lives) { GivenProfile(fmt::format(R"({{"playerProperties": {{"live": {}}}}})", lives)); }
+    void StartUntilDataAreReady() {
+        Start();
+        Play("wait 0.2");
+    }
+    void StartIntoMenu() {
+        Start();
+        Play("until scene MenuScene\nwait 3");
+    }
+};
+
+} // namespace
+
+TEST_F(CountdownsTest, LivesThatFellDueWhileClosedAreCreditedOnce) {
+    struct Case {
+        int away, lives, left;
+    };
+    for (const auto [away, lives, left] :
+         {Case{100, 2, 1700}, {1800, 3, 1800}, {3800, 4, 1600}, {5800, 5, 0}, {900'000'000, 5, 0}, {-90000, 2, 1800}}) {
+        SCOPED_TRACE(away);
+        GivenLives(3);
+        WriteFile("settings.json", "{}");
+        StartUntilDataAreReady();
+        LivesOfGame().RemoveLife();
+        Kill(away);
+        for (int launch = 0; launch < 2; ++launch) {
+            StartUntilDataAreReady();
+            EXPECT_EQ(Lives(), lives);
+            EXPECT_NEAR(SecondsToNextLife(), left, 2);
+            Kill();
+        }
+    }
+}
+
+TEST_F(CountdownsTest, DueMomentIsReadInItsStoredFormAndAnUnreadableOneStartsACountdown) {
+    // The first is 2026-01-31T12:01:30.8Z.
+    for (const auto& [stored, left] : {std::pair{"-8584317459946775808", 90}, {"soon", 1800}, {"", 1800}}) {
+        GivenLives(2);
+        WriteFile("settings.json", fmt::format(R"({{"next_life_time": "{}"}})", stored));
+        StartUntilDataAreReady();
+        EXPECT_EQ(SecondsToNextLife(), left) << stored;
+        EXPECT_THAT(StoredSettings::GetString("next_life_time"), testing::StartsWith("-8584317"));
+        Kill();
+    }
+}
+
+TEST_F(CountdownsTest, LivesBarCountsDownToFullButNotWhileSuspended) {
+    GivenLives(4);
+    StartIntoMenu();
+    LivesOfGame().StartCountdown(3);
+    Play("suspend 5000");
+    EXPECT_TRUE(Shows("00:03"));
+    EXPECT_EQ(Lives(), 4);
+    Play("wait 3.1");
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_TRUE(Shows("FULL"));
+    EXPECT_FALSE(FindFirst<BuyLivesBar>()->moreButton->IsActive());
+}
+
+TEST_F(CountdownsTest, QuittingCostsALifeOnlyInALevel) {
+    GivenProfile();
+    StartIntoMenu();
+    Play("quit");
+    Kill();
+    StartIntoMenu();
+    EXPECT_EQ(Lives(), 5);
+    Scenes::Load("GameScene");
+    Play("wait 0.1\nquit");
+    Kill();
+    StartUntilDataAreReady();
+    EXPECT_EQ(Lives(), 4);
+}
+
+TEST_F(CountdownsTest, CountdownRunsWhileClosedAndSuspendedThenEndsOnceAndLeavesTheFile) {
+    GivenProfile();
+    WriteFile("Trackables.json", R"({"Trackables": [
+        {"Id": "cake", "RemainingSeconds": 100, "LastSavedDate": "2026-01-31T11:59:20Z"},
+        {"Id": "us", "RemainingSeconds": 100, "LastSavedDate": "1/31/2026 11:59:20 AM"},
+        {"Id": "de", "RemainingSeconds": 100, "LastSavedDate": "31.01.2026 11:59:20"},
+        {"Id": "undated", "RemainingSeconds": 100, "LastSavedDate": "yesterday"}]})");
+    Start();
+    EXPECT_THAT((std::array{Left("cake"), Left("us"), Left("de"), Left("undated")}),
+                testing::ElementsAre(59, 59, 59, 99));
+    Kill(20);
+    Start();
+    EXPECT_EQ(Left("cake"), 38);
+    Play("suspend 34");
+    Tracker().StartTracking("cake", 500);
+    EXPECT_EQ(Left("cake"), 3);
+
+    int ends = 0;
+    Tracker().GetTrackable("cake")->OnEnd.Subscribe(Tracker(), [&ends](Trackable&) { ++ends; });
+    Play("wait 2.5");
+    EXPECT_EQ(ends, 0);
+    Play("wait 3");
+    EXPECT_EQ(ends, 1);
+    EXPECT_THAT(ReadFile("Trackables.json"), testing::AllOf(Not(HasSubstr("cake")), HasSubstr("undated")));
+}
+
+TEST_F(CountdownsTest, TickingOutlastsFailedWrites) {
+    GivenProfile();
+    Start();
+    ExpectError("Trackables.json");
+    const Files::Path obstacle = Files::DataPath("Trackables.json.tmp");
+    std::filesystem::create_directory(obstacle);
+    Tracker().StartTracking("cake", 90064);
+    Play("wait 2.5");
+    std::filesystem::remove(obstacle);
+    Play("wait 1");
+    EXPECT_THAT(ReadFile("Trackables.json"), HasSubstr("90061"));
+    EXPECT_EQ(Tracker().GetTrackable("cake")->GetRemainingTimeFormatted(), "1d 1h 1m 1s ");
+    EXPECT_EQ(Tracker().GetTrackable("cake")->GetRemainingTimeDaily(), "01:01:01");
+}
+
+TEST_F(CountdownsTest, UnlimitedLivesAddUpSurviveARestartAndGiveTheBarBack) {
+    GivenLives(1);
+    StartIntoMenu();
+    EndlessLife::Instance()->AddEndlessTime(100);
+    const std::size_t tasks = Tasks::LiveCount();
+    EndlessLife::Instance()->AddEndlessTime(359900);
+    EndlessLife::Instance()->Initialize();
+    EXPECT_EQ(FindFirst<BuyLivesBar>()->endlessTimeText->GetText(), "100:00:00");
+    EXPECT_FALSE(FindFirst<BuyLivesBar>()->moreButton->IsActive());
+    Play("wait 0.05");
+    EXPECT_LE(Tasks::LiveCount(), tasks) << "Refreshes pile up";
+
+    Kill(359990);
+    StartIntoMenu();
+    const auto bar = FindFirst<BuyLivesBar>();
+    EXPECT_TRUE(EndlessLife::Instance()->_isEventActive);
+    EXPECT_NEAR(EndlessLife::Instance()->_remainingTime, 5, 1);
+    EXPECT_EQ(bar->endlessGO->alpha, 1);
+    Play("wait 8");
+    EXPECT_FALSE(EndlessLife::Instance()->_isEventActive);
+    EXPECT_EQ(bar->endlessGO->alpha, 0);
+    EXPECT_EQ(bar->lifeTextGO->alpha, 1);
+}

@@ -1,0 +1,248 @@
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Services/CloudStore.h"
+#include "Engine/Storage/Json.h"
+#include "Game/Profile/Player.h"
+#include "Game/Tessaline/Core/TransitionManager.h"
+#include "Game/Utility/CloudSaveHelper.h"
+#include "Game/Utility/Developer/SaveTest.h"
+#include "Game/Utility/Developer/UtilitiesMenu.h"
+#include "Support/Fixtures.h"
+
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace {
+
+constexpr int kLargest = std::numeric_limits<int>::max();
+
+const std::vector<std::string> kDamagedTexts{"", R"({"Level": 7, "Sett)", R"({"Level": "seven", "Trackables": 3})",
+                                             "{\"Level\": 7, \"Version\": \"\xFF\xFE\"}", "[1]"};
+
+struct SavingTest : EngineTest {
+    Player Saved() const { return ParseRecord<Player>(ReadFile("saveData.json")); }
+};
+
+struct StartUpTest : GameTest {
+    Player Saved() const { return ParseRecord<Player>(ReadFile("saveData.json")); }
+    void UseCloud() { std::filesystem::create_directories(options.services.cloudFolder = folder / "cloud"); }
+    Files::Path CloudCopy() const { return folder / "cloud" / "PLAYER_DATA_JSON"; }
+    void StartInto(const std::string& scene) {
+        Start();
+        Play("until scene " + scene);
+    }
+};
+
+/// Runs `work` in a copy of the process that is killed on its `stop`th way into or out of a system call.
+/// False if it got to its end first.
+bool KilledDuring(void (*work)(), int stop) {
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("Cannot fork");
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+            _exit(1);
+        raise(SIGSTOP);
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) == child && WIFSTOPPED(status))
+        stop-- > 0 ? ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) : kill(child, SIGKILL);
+    return WIFSIGNALED(status);
+}
+
+} // namespace
+
+TEST_F(SavingTest, FirstUseWritesEveryKeyInOrderAndRunsOnce) {
+    const PlayerSettings settings = Player::ins().Settings;
+    EXPECT_THAT(settings.Name, testing::MatchesRegex("Guest [1-9][0-9]{3}"));
+    Json expected = ParseJson(R"({
+        "Chests": {
+            "levelChest": {"currentReqLevel": 10, "requiredStepToIncrease": 2, "stepIncreaseAmount": 5, "toAdd": 10},
+            "starChest": {"currentReqStar": 5, "toAddSingle": 10, "toAddDouble": 15, "currentStep": 1}},
+        "Event": {"eventCurrentLevel": 1, "eventCurrentCollectedItemCount": 0, "eventRecentCollectedItem": 0,
+                  "savedSeconds": 0, "lastSaveTime": "", "claimedData": "000000000000000"},
+        "MiniGame": {"currentReqLevel": 5, "requiredStepToIncrease": 3, "stepIncreaseAmount": 5, "toAdd": 5},
+        "playerProperties": {"coin": 300, "live": 5, "maxLife": 5, "lifeItemSave": "", "dutyFreeItemSave": "00",
+                             "weeklyScore": 0, "chestLastGive": 1, "chestLastGive2": 0},
+        "Settings": {"Name": "", "SoundValue": 1, "MusicValue": 1, "VibrationStatus": 1, "PianoValue": 1,
+                     "Avatar": 0, "Language": "EN", "Country": "US"},
+        "Store": {"AdDisabled": false, "StarterKit": false, "BuyedItems": [], "Subscription": false,
+                  "SubscriptionCheckGift": false},
+        "Tokens": {"superLightningToken": 0, "extraTimeToken": 0, "laserToken": 0, "magnetToken": 0, "undoToken": 0,
+                   "shuffleToken": 0, "freezeTimeToken": 0, "burrowToken": 0},
+        "Star": 0, "Coin": 10000, "Score": 0, "Level": 1, "FirstRuns": ["startup"], "Version": "", "FirstRun": true,
+        "FirstStorePayment": false, "TutorialCompleted": false, "Policy": false, "Rate": false})");
+    expected["Settings"]["Name"] = settings.Name;
+    expected["Settings"]["Avatar"] = settings.Avatar;
+    EXPECT_EQ(ReadFile("saveData.json"), WriteJson(expected, true));
+
+    Player::ins().AddLevel(4);
+    Restart();
+    EXPECT_EQ(Player::ins().Level, 5);
+    EXPECT_EQ(Logged("FirstRun"), 1);
+}
+
+TEST_F(SavingTest, ProcessKilledAtAnyPointOfASaveLeavesTheOldProfileOrTheNew) {
+    Player::ins().playerProperties.SetCoin(111);
+    const std::string old = ReadFile("saveData.json");
+    std::set<int> outcomes;
+    for (int stop = 0; KilledDuring([] { Player::ins().playerProperties.SetCoin(222); }, stop); ++stop) {
+        Restart();
+        outcomes.insert(Player::ins().playerProperties.coin);
+        WriteFile("saveData.json", old);
+    }
+    EXPECT_THAT(outcomes, testing::ElementsAre(111, 222)) << "This test needs to be allowed to trace its child";
+}
+
+TEST_F(SavingTest, FullDiskKeepsTheOldFileAndTheNextSaveCatchesUp) {
+    Player::ins().playerProperties.SetCoin(111);
+    ExpectError("Failed to save data: ");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{500, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    Player::ins().playerProperties.SetCoin(222);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_EQ(Saved().playerProperties.coin, 111);
+    Player::ins().AddStar(1);
+    EXPECT_EQ(Saved().playerProperties.coin, 222);
+}
+
+TEST_F(SavingTest, OperationsStopAtTheirLimits) {
+    Player& player = Player::ins();
+    player.AddLevel(kLargest);
+    EXPECT_TRUE(player.AddStar(2));
+    EXPECT_FALSE(player.AddStar(-3));
+    player.playerProperties.AddCoin(kLargest);
+    player.playerProperties.SetHealth(7);
+    player.Tokens.AddTokenViaID(3, 2);
+    player.Tokens.AddTokenViaID(4, 3);
+    player.Tokens.AddTokenViaID(8, 9);
+    player.Tokens.UseMagnetToken(5);
+    player.Tokens.AddLaserToken(kLargest);
+    player.Tokens.AddLaserToken(1);
+
+    const Player saved = Saved();
+    EXPECT_EQ(saved.Level, 1);
+    EXPECT_EQ(saved.Star, 2);
+    EXPECT_EQ(saved.playerProperties.coin, kLargest);
+    EXPECT_EQ(saved.playerProperties.live, 5);
+    EXPECT_EQ(WriteRecord(saved.Tokens, false),
+              WriteRecord(PlayerTokens{.laserToken = kLargest, .undoToken = 2}, false));
+}
+
+TEST_F(SavingTest, SchedulesGrowInSteps) {
+    PlayerChests& chests = Player::ins().Chests;
+    for (const auto [level, stars] : {std::pair{20, 15}, {30, 30}, {45, 40}, {60, 55}, {80, 65}}) {
+        chests.levelChest.UpdateRequiredLevelCount();
+        chests.starChest.UpdateRequiredStarCount();
+        EXPECT_EQ(Saved().Chests.levelChest.currentReqLevel, level);
+        EXPECT_EQ(Saved().Chests.starChest.currentReqStar, stars);
+    }
+}
+
+TEST_F(SavingTest, DevelopersEditTheProfileAndDeleteOnlyJsonFiles) {
+    auto& inspector = NewObject("Inspector").Add<SaveTest>();
+    inspector.GetData();
+    inspector.level = inspector.star = 40;
+    inspector.SaveChanges();
+    EXPECT_EQ(Saved().Level, 40);
+    EXPECT_EQ(Saved().Star, 0);
+    EXPECT_EQ(Saved().playerProperties.coin, 300);
+
+    WriteFile("saveData.json.bad", "kept");
+    UtilitiesMenu::DeleteAllJsonFiles();
+    EXPECT_EQ(ReadFile("saveData.json"), "");
+    EXPECT_EQ(ReadFile("saveData.json.bad"), "kept");
+}
+
+TEST_F(StartUpTest, DamagedFilesAreSetAsideAndTheGameStartsAfresh) {
+    ExpectError("Failed to load data: ");
+    AllowError("Cannot read");
+    for (const std::string& text : kDamagedTexts) {
+        SCOPED_TRACE(text);
+        for (const char* file : {"saveData.json", "Trackables.json", "settings.json", "pendingPurchases.json"})
+            WriteFile(file, text);
+        StartInto("GameSceneTutorial");
+        EXPECT_EQ(Files::Read(Files::DataPath("saveData.json.bad")), text);
+        EXPECT_EQ(Saved().Level, 1);
+        Kill();
+    }
+}
+
+TEST_F(StartUpTest, DamagedCloudCopyLeavesTheLocalProfileWhoseMissingKeysTakeDefaults) {
+    UseCloud();
+    auto texts = kDamagedTexts;
+    texts.emplace_back("{}");
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        GivenProfile(R"({"Level": 4})");
+        Files::Replace(CloudCopy(), text, Files::Durability::Cached);
+        StartInto("MenuScene");
+        EXPECT_EQ(Player::ins().Level, 4);
+        EXPECT_EQ(Player::ins().playerProperties.coin, 300);
+        Kill();
+    }
+}
+
+TEST_F(StartUpTest, TwoDevicesCarryProgressBothWaysThroughOneCloud) {
+    UseCloud();
+    GivenProfile(R"({"Level": 4, "playerProperties": {"live": 2}})");
+    StartInto("MenuScene");
+    Player::ins().playerProperties.SetCoin(777);
+    Kill();
+
+    const Files::Path first = std::exchange(options.application.dataFolder, folder / "second");
+    StartInto("MenuScene");
+    EXPECT_EQ(Logged("FirstRun"), 0);
+    EXPECT_EQ(Saved().playerProperties.coin, 777);
+    Kill(1800);
+    // The new device had no due moment of its own, and must still earn lives.
+    StartInto("MenuScene");
+    Kill();
+
+    options.application.dataFolder = first;
+    EXPECT_EQ(Saved().playerProperties.live, 2);
+    std::filesystem::remove(first / "settings.json");
+    StartInto("MenuScene");
+    EXPECT_EQ(Saved().playerProperties.live, 3);
+}
+
+TEST_F(StartUpTest, LaterTransitionsAndTheCloudHelperSynchroniseButARefusedTransitionDoesNot) {
+    UseCloud();
+    GivenProfile();
+    StartInto("MenuScene");
+    Play("wait 1");
+    EXPECT_EQ(Logged("Cloud sync status"), 1);
+
+    Scenes::Register("Empty", [] {});
+    TransitionManager::Instance()->TransitionTo("Empty", {}, 0);
+    TransitionManager::Instance()->TransitionTo("GameScene", {}, 0);
+    Play("wait 1");
+    EXPECT_EQ(Scenes::Current(), "Empty");
+    EXPECT_EQ(Logged("Cloud sync status"), 2);
+
+    NewObject("Cloud").Add<CloudSaveHelper>();
+    Play("wait 1");
+    EXPECT_EQ(Logged("Cloud sync status"), 3);
+}
+
+TEST_F(StartUpTest, MissingOrUnreadableConfigurationEndsTheStartAndIsNamed) {
+    namespace fs = std::filesystem;
+    const Files::Path real = std::exchange(options.application.assetFolder, folder / "assets");
+    fs::create_directory(folder / "assets");
+    for (const auto& entry : fs::directory_iterator(real))
+        if (entry.path().filename() != "game_configuration.json")
+            fs::create_symlink(entry.path(), folder / "assets" / entry.path().filename());
+    const auto namesTheFile = testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("game_configuration"));
+    EXPECT_THAT([this] { Start(); }, namesTheFile);
+    Files::Replace(folder / "assets/game_configuration.json", "{", Files::Durability::Cached);
+    EXPECT_THAT([this] { Start(); }, namesTheFile);
+}
