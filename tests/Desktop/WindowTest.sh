@@ -54,7 +54,15 @@ eventually "the window manager did not start" test -e "$folder/managed"
 start ./velloro --data-dir "$folder/data"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 ((WIDTH < HEIGHT && HEIGHT < 720)) || fail "a window of ${WIDTH}x$HEIGHT is not upright within the display"
-xdotool mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+eventually "the tutorial did not start" logged StartFirstPhase
+# The three objects that it points at stand side by side, a little below the middle.
+merges() {
+    for share in 27 50 73; do
+        xdotool mousemove --window "$window" $((WIDTH * share / 100)) $((HEIGHT * 6 / 10)) click 1 sleep 0.3
+    done
+    logged "Titredi Explosion"
+}
+eventually "clicks on three alike merged nothing" merges
 xdotool windowminimize "$window"
 eventually "the minimised game went on using more than 2% of a core" is_idle
 xdotool windowactivate "$window"
