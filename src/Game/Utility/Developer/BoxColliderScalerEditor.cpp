@@ -6,13 +6,7 @@ namespace {
 
 // From the mesh, since a collider's bounds include a margin that does not scale.
 Vec3 UnrotatedSize(const Object& shape) {
-    Vec3 lowest(std::numeric_limits<float>::max());
-    Vec3 highest = -lowest;
-    for (const auto& vertex : shape.Get<MeshRenderer>()->mesh->vertices) {
-        lowest = glm::min(lowest, vertex.position);
-        highest = glm::max(highest, vertex.position);
-    }
-    return (highest - lowest) * shape.Scale();
+    return shape.Get<MeshRenderer>()->mesh->LocalBounds().extents * 2.f * shape.Scale();
 }
 
 std::string Describe(Vec3 size) { return fmt::format("({:.3f}, {:.3f}, {:.3f})", size.x, size.y, size.z); }
