@@ -2,11 +2,16 @@
 
 #include "Engine/Tasks/Task.h"
 
-bool FolderCloud::Reach() const {
+bool FolderCloud::Send() {
     std::error_code error;
     if (IsAvailable())
         std::filesystem::create_directories(folder_, error);
-    return IsAvailable() && !error;
+    if (!IsAvailable() || error)
+        return false;
+    std::erase_if(unsent_, [this](const auto& entry) {
+        return Files::TryReplace(folder_ / entry.first, entry.second, Files::Durability::Synced);
+    });
+    return unsent_.empty();
 }
 
 bool FolderCloud::HasKey(const std::string& key) const {
@@ -19,10 +24,11 @@ std::string FolderCloud::GetString(const std::string& key) const {
 }
 
 void FolderCloud::SetString(const std::string& key, const std::string& value) {
-    if (Reach())
-        Files::TryReplace(folder_ / key, value, Files::Durability::Synced);
+    unsent_[key] = value;
+    Send();
 }
 
 void FolderCloud::Synchronize() {
-    Tasks::After(*this, 0.1f, [this] { onSynchronizeComplete.Raise(Reach()); });
+    // It fails while a value is unsent: the older one in the folder must not be taken for the newest.
+    Tasks::After(*this, 0.1f, [this] { onSynchronizeComplete.Raise(Send()); });
 }

@@ -3,6 +3,8 @@
 #include "Engine/Services/CloudStore.h"
 #include "Engine/Storage/Files.h"
 
+#include <map>
+
 /// A cloud that is a folder with one file a key. Without a folder nobody is signed in.
 class FolderCloud : public CloudStore, public Tracked {
 public:
@@ -16,7 +18,9 @@ public:
     void Synchronize() override;
 
 private:
-    bool Reach() const;
+    /// Writes what is still unsent; true when nothing is left.
+    bool Send();
 
     Files::Path folder_;
+    std::map<std::string, std::string> unsent_;
 };

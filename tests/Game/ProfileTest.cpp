@@ -215,6 +215,20 @@ TEST_F(StartUpTest, TwoDevicesCarryProgressBothWaysThroughOneCloud) {
     EXPECT_EQ(Saved().playerProperties.live, 3);
 }
 
+TEST_F(StartUpTest, CloudCopyThatCouldNotBeUpdatedIsNotAdopted) {
+    ExpectError("PLAYER_DATA_JSON");
+    UseCloud();
+    GivenProfile();
+    StartInto("MenuScene");
+    Player::ins().playerProperties.SetCoin(1);
+    // A folder in the temporary's place makes every write fail.
+    std::filesystem::create_directory(options.services.cloudFolder / "PLAYER_DATA_JSON.tmp");
+    Player::ins().playerProperties.SetCoin(2);
+    Services::Get<CloudStore>().Synchronize();
+    Play("wait 1");
+    EXPECT_EQ(Saved().playerProperties.coin, 2);
+}
+
 TEST_F(StartUpTest, LaterTransitionsAndTheCloudHelperSynchroniseButARefusedTransitionDoesNot) {
     UseCloud();
     GivenProfile();

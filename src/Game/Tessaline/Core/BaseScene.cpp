@@ -15,6 +15,9 @@ Task<> Fade(Ref<Image> image, float target, float time) {
         image->color.a = Lerp(start, target, t);
         co_await NextFrame();
     }
+    // Or one long frame, such as the one in which a popup is first drawn, would leave it half done.
+    if (image)
+        image->color.a = target;
 }
 
 } // namespace
