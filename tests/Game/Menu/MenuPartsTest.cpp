@@ -79,6 +79,20 @@ TEST_F(MenuPartsTest, AFadeOutTakesOverFromAFadeInAndDeactivates) {
     EXPECT_EQ(alpha, 1) << "the pending fade-in wins";
 }
 
+TEST_F(MenuPartsTest, AFadeInWinsOnWhicheverFrameOfAFadeOutItComes) {
+    auto& fader = NewObject("Faded").Add<UIFader>();
+    fader.canvasGroup = fader.object().Add<Group>();
+    fader.fadeDuration = 0.1f;
+    fader.onStartDelay = 0;
+    for (int frames = 0; frames < 12; ++frames) {
+        fader.FadeOut();
+        Frames(frames);
+        fader.FadeIn();
+        Seconds(0.3);
+        EXPECT_TRUE(fader.object().IsActive() && fader.canvasGroup->alpha == 1) << frames;
+    }
+}
+
 TEST_F(MenuPartsTest, DifficultyGoesByTheNumberOfGoalObjects) {
     const std::map<int, std::string> terms{{-1, "VeryHard"}, {0, "Easy"},  {7, "Easy"},  {8, "Medium"},
                                            {14, "Medium"},   {15, "Hard"}, {21, "Hard"}, {22, "VeryHard"}};

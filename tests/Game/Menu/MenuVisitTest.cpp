@@ -38,7 +38,7 @@ protected:
     /// Ends on the first frame of the menu.
     void Visit(int level, Way way = Way::Launch) {
         game.reset();
-        GivenProfile(fmt::format(R"({{"Level": {}}})", level));
+        GivenProfile(fmt::format(R"({{"Level": {}, "Star": 4}})", level));
         Start();
         Services::Provide<Device, CountingDevice>();
         Play("until scene MenuScene");
@@ -103,8 +103,9 @@ TEST_P(MenuVisitTest, EndsWithNoSequenceWaitingAndAllThatIsDueShown) {
     const UIFaderController& faders = Faders();
     for (const auto& fader : {faders.playButton, faders.shopButton, faders.leaderboardButton, faders.settingButton,
                               faders.levelLocationPanel, faders.lockEventPanel, faders.coinPanel, faders.livesPanel,
-                              faders.dutyFree, faders.roadSign})
+                              faders.dutyFree, faders.roadSign, faders.gorilla, faders.thor, faders.chestRed})
         EXPECT_TRUE(IsShown(fader)) << fader->object().name;
+    EXPECT_EQ(IsShown(faders.chestPurple), visit.level != 1);
     EXPECT_FALSE(faders.welcomeToPanel->object().IsActive());
     EXPECT_EQ(Location(), visit.city);
     EXPECT_EQ(Sign(), visit.sign);

@@ -291,6 +291,15 @@ TEST_F(SocialTest, SwitchesAreSavedWhicheverWayTheSettingsAreLeft) {
     }
 }
 
+TEST_F(SocialTest, SwitchesAreSavedWhenTheGameIsClosedOnTheSettings) {
+    GivenInstalled();
+    EnterMenu();
+    Play("press OnSettingsButtonPressed\npress OnSoundButtonClick\npress OnPianoButtonClick");
+    game->Quit();
+    EXPECT_EQ(SavedSetting("SoundValue"), 0);
+    EXPECT_EQ(SavedSetting("PianoValue"), 0);
+}
+
 TEST_F(SocialTest, TheSettingsReachTheDevice) {
     struct Recorder : Device {
         void Vibrate(Haptic) override { ++vibrations; }

@@ -3,6 +3,8 @@
 #include "Engine/Core/Clock.h"
 
 void UIFader::FadeIn() {
+    // A fade-out that ended before the call below would switch the object off and leave it invisible for good.
+    fadeCoroutine.Stop();
     object().SetActive(true);
     CallAfter(0.01f, [this] { StartFadeInCoroutine(); });
 }

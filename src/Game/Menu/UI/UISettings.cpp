@@ -29,6 +29,7 @@ void UISettings::OnStart() {
     currentName = settings.Name;
     currentCounty = settings.Country;
     currentLanguage = settings.Language;
+    copied_ = true;
 
     ShowSwitches();
     profileNameText->SetText(currentName);
@@ -74,6 +75,12 @@ void UISettings::Save() {
     settings.SetCountry(currentCounty);
     SoundManager::SetSoundEnabled(currentSound == 1);
     SoundManager::SetMusicEnabled(currentMusic == 1);
+}
+
+// Sound and music have changed already, so their switches would show the wrong state at the next launch.
+void UISettings::OnQuit() {
+    if (copied_ && !IsClosing())
+        Save();
 }
 
 void UISettings::SaveAndClose() {

@@ -40,6 +40,7 @@ public:
 private:
     void OnEnable() override { Initialize(); }
     void OnStart() override;
+    void OnQuit() override;
     void Toggle(int& value);
     void ShowSwitches();
 
@@ -51,4 +52,5 @@ private:
     std::string currentLanguage;
     std::string currentName;
     std::string currentCounty;
+    bool copied_ = false; ///< The working copies have been taken.
 };
