@@ -35,6 +35,10 @@ BuyCoinsBar& AddCoinsBar(Object& parent, const Box& box, bool withShopButton) {
     return bar;
 }
 
+BuyCoinsBar& AddBalance(Object& root) {
+    return AddCoinsBar(root, Box::At(Anchor::TopRight, -170, -84, 280, 88), false);
+}
+
 BuyLivesBar& AddLivesBar(Object& parent, const Box& box) {
     Object& root = AddBar(parent, box);
     auto& bar = root.Add<BuyLivesBar>();

@@ -4,6 +4,7 @@
 #include "Content/Menu/MenuParts.h"
 #include "Engine/Scene/World.h"
 #include "Game/Event/EventManager.h"
+#include "Game/Utility/Captions.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ Object& AddLockedCard(Object& holder) {
     Object& card = AddImage(holder, Box::Fill(), CardFace(Tone::Cream, 44)).object();
     AddImage(card, Box::At(Anchor::Left, 86, kLip / 2, 136, 86), "Event/Van");
     AddText(card, Box::At(24, 30, 340, 54), Term("RoadTrip"), Ink(46));
-    AddText(card, Box::At(24, -18, 340, 42), Term("Level") + fmt::format(" {}", kLockLevel),
-            {.size = 34, .color = Rgb(0xE2760A)});
+    AddText(card, Box::At(24, -18, 340, 42), LevelCaption(kLockLevel), {.size = 34, .color = Rgb(0xE2760A)});
     AddImage(card, Box::At(Anchor::Right, -64, kLip / 2, 82, 82), "Icons/Lock");
     return card;
 }

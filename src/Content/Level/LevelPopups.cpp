@@ -1,8 +1,8 @@
 #include "Content/Level/LevelPopups.h"
 
-#include "Content/Boosters/Definitions.h"
 #include "Content/Common/Bars.h"
 #include "Content/Kit/Dialog.h"
+#include "Content/Shops/Goods.h"
 #include "Engine/Render/Particles.h"
 #include "Engine/Scene/Scenes.h"
 #include "Game/Gameplay/GameScenePopups/FailPopup.h"
@@ -12,10 +12,6 @@
 #include "Game/Gameplay/GameScenePopups/WellDonePopup.h"
 
 namespace {
-
-BuyCoinsBar& AddBalance(Object& root) {
-    return AddCoinsBar(root, Box::At(Anchor::TopRight, -170, -84, 280, 88), false);
-}
 
 void BuildLeavePopup(Object& root) {
     auto& popup = root.Add<LeavePopup>();
@@ -69,15 +65,9 @@ void AddFailOffer(TimeOutPopup& popup, Object& footer) {
     Object& shelf =
         AddImage(footer, Box::Across(Anchor::Top, -104, 168, 20), Well(ShadesOf(Tone::Cream).top, 34)).object();
     shelf.Add<Stack>(Stack::Direction::Row, 4);
-    const auto show = [&shelf](Sprite picture, float width, const std::string& amount) {
-        Object& good = shelf.Child("Good", Box::Sized(width, 150));
-        AddImage(good, Box::At(0, 22, 94, 94), std::move(picture));
-        AddText(good, Box::Across(Anchor::Bottom, 26, 48), amount, Light(42));
-    };
-    show(Sprites::Load("Icons/Coin"), 124, std::to_string(kOffer.coin));
-    for (const auto& [kind, amount] : kOffer.Tokens())
-        show(Boosters::Of(kind)->boosterSprite, 94, fmt::format("×{}", amount));
-    show(Sprites::Load("Icons/EndlessHeart"), 100, fmt::format("{}:00", kOffer.endlessLifeValue / 3600));
+    AddGood(shelf, Box::Sized(120, 140), CoinsOf(kOffer), 42);
+    for (const Good& good : ExtrasOf(kOffer))
+        AddGood(shelf, Box::Sized(96, 140), good, 42);
 
     AddText(footer, Box::At(Anchor::BottomLeft, 240, 84, 410, 90), Term("FailOffer"), Light(56, Tone::Violet));
     popup.failOfferButton = AddButton(footer, Box::At(Anchor::BottomRight, -170, 82, 290, 112),

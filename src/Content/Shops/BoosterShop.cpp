@@ -1,6 +1,6 @@
 #include "Content/Boosters/Definitions.h"
+#include "Content/Common/Bars.h"
 #include "Content/Kit/Dialog.h"
-#include "Content/Shops/Goods.h"
 #include "Content/Shops/Screens.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Shine.h"

@@ -1,3 +1,4 @@
+#include "Content/Common/Bars.h"
 #include "Content/Shops/Goods.h"
 #include "Content/Shops/Screens.h"
 #include "Game/Menu/UI/Shops/UIBuyCoinsPopup.h"
@@ -17,14 +18,14 @@ constexpr std::array<BundleLook, UIBuyCoinsPopup::kBundles.size()> kBundleLooks{
 }};
 
 void Decorate(UIBuyCoinsPopup& store, Object& picture) {
-    store.wiggle.images.emplace_back(picture);
+    store.images.emplace_back(picture);
     for (const Box& box : {Box::At(-92, 40, 46, 46), Box::At(84, -6, 34, 34)})
         store.starImages.emplace_back(AddImage(picture, box, "Effects/Spark", Rgb(0xFFE45C)));
 }
 
-void AddBuyButton(Object& card, const Box& box, UIBuyCoinsPopup& store, std::string_view productId) {
+Text& AddBuyButton(Object& card, const Box& box, UIBuyCoinsPopup& store, std::string_view productId) {
     const std::string id(productId);
-    AddStoreButton(card, box, store, id, BIND(store, OnPressItemButton, id));
+    return AddStoreButton(card, box, id, BIND(store, OnPressItemButton, id));
 }
 
 void AddBundles(Object& list, UIBuyCoinsPopup& store) {
@@ -34,7 +35,7 @@ void AddBundles(Object& list, UIBuyCoinsPopup& store) {
         const Shelf shelf =
             AddShelf(list, look.tone, Term(look.title), CoinsOf(contents, look.picture), ExtrasOf(contents));
         Decorate(store, shelf.main.picture);
-        AddBuyButton(shelf.card, kShelfButton, store, id);
+        store.*UIBuyCoinsPopup::kBundleLabels[i] = AddBuyButton(shelf.card, kShelfButton, store, id);
     }
 }
 
@@ -42,18 +43,20 @@ void AddCoinPacks(Object& list, UIBuyCoinsPopup& store) {
     const Vec2 cell(322, 390);
     Object& grid = list.Child("CoinPacks", Box::Sized(1010, 0));
     grid.Add<Grid>(3, cell, Vec2(22)).fitsContent = true;
-    for (int size = 1; const auto& [id, contents] : UIBuyCoinsPopup::kCoinPacks) {
+    for (std::size_t i = 0; i < UIBuyCoinsPopup::kCoinPacks.size(); ++i) {
+        const auto& [id, contents] = UIBuyCoinsPopup::kCoinPacks[i];
         Object& card = AddFramedCard(grid, Box::Sized(cell.x, cell.y), Tone::Blue, 140);
-        const Good coins = CoinsOf(contents, fmt::format("Shops/Coins{}", size++));
+        const Good coins = CoinsOf(contents, fmt::format("Shops/Coins{}", i + 1));
         Decorate(store, AddGood(card, Box::At(Anchor::Top, 0, -130, 270, 228), coins, 62).picture);
-        AddBuyButton(card, Box::At(Anchor::Bottom, 0, 76, 274, 108), store, id);
+        store.*UIBuyCoinsPopup::kCoinPackLabels[i] =
+            AddBuyButton(card, Box::At(Anchor::Bottom, 0, 76, 274, 108), store, id);
     }
 }
 
 void BuildCoinStore(Object& root) {
     auto& store = root.Add<UIBuyCoinsPopup>();
-    store.wiggle.rotationAmount = 4;
-    store.wiggle.scaleAmount = 0.08f;
+    store.rotationAmount = 4;
+    store.scaleAmount = 0.08f;
     store.specialAlpha = Backdrop(Rgb(0x5A36C4), Rgb(0x231A70));
 
     Object& window = root.Child("Window", Box::Fill());

@@ -1,6 +1,7 @@
 #include "Content/Shops/Goods.h"
 #include "Content/Shops/Screens.h"
 #include "Game/Menu/UI/Shops/UIDutyFree.h"
+#include "Game/Utility/Captions.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void AddPaidBundle(Object& list, UIDutyFree& shop) {
     shop.shine =
         AddImage(*shelf.main.picture.Parent(), Box::Sized(300, 300), "Effects/Rays", Rgb(0xFFB62E, 0.7f)).object();
     shop.shine->SetSiblingIndex(0);
-    AddStoreButton(shelf.card, kShelfButton, shop, id, BIND(shop, OnPressItemButton, 0));
+    shop.dutyFreePackagePrice = AddStoreButton(shelf.card, kShelfButton, id, BIND(shop, OnPressItemButton, 0));
 }
 
 AnimatedButton& AddGift(Object& list, UIDutyFree& shop, int item, Tone tone, Caption title,
@@ -44,7 +45,7 @@ AnimatedButton& AddGift(Object& list, UIDutyFree& shop, int item, Tone tone, Cap
 Object& AddLockedPlate(Object& card, int level) {
     Object& plate = AddImage(card, kShelfButton, CardFace(Tone::Grey)).object();
     AddImage(plate, Box::At(Anchor::Left, 48, kLip / 2, 60, 60), "Icons/Lock");
-    AddText(plate, Box::Fill(86, 6, 18, kLip + 4), Term("Level") + fmt::format(" {}", level), Light(42, Tone::Grey));
+    AddText(plate, Box::Fill(86, 6, 18, kLip + 4), LevelCaption(level), Light(42, Tone::Grey));
     return plate;
 }
 

@@ -1,7 +1,7 @@
 #include "Content/Shops/Goods.h"
 
 #include "Content/Boosters/Definitions.h"
-#include "Content/Common/Bars.h"
+#include "Game/Utility/Captions.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ std::vector<Good> ExtrasOf(const Bundle& bundle) {
     std::vector<Good> goods;
     for (const auto& [kind, count] : bundle.Tokens())
         if (count > 0)
-            goods.push_back({Boosters::Of(kind)->boosterSprite, fmt::format("x{}", count)});
+            goods.push_back({Boosters::Of(kind)->boosterSprite, CountCaption(count)});
     if (bundle.endlessLifeValue > 0)
         goods.push_back({Sprites::Load("Icons/EndlessHeart"), Duration(bundle.endlessLifeValue)});
     return goods;
@@ -33,11 +33,8 @@ GoodWidget AddGood(Object& parent, const Box& box, const Good& good, float textS
                     Light(textSize))};
 }
 
-AnimatedButton& AddStoreButton(Object& parent, const Box& box, StorePopup& popup, std::string_view productId,
-                               const Action& buy) {
-    auto& button = AddTextButton(parent, box, Tone::Green, "", buy.As(std::string(productId)));
-    popup.priceLabels.push_back({std::string(productId), button.face->GetBelow<Text>()});
-    return button;
+Text& AddStoreButton(Object& parent, const Box& box, std::string_view productId, const Action& buy) {
+    return *AddTextButton(parent, box, Tone::Green, "", buy.As(std::string(productId))).face->GetBelow<Text>();
 }
 
 Object& AddFramedCard(Object& parent, const Box& box, Tone tone, float band) {
@@ -64,5 +61,3 @@ Shelf AddShelf(Object& parent, Tone tone, Caption title, const Good& main, const
     }
     return {card, widget};
 }
-
-void AddBalance(Object& root) { AddCoinsBar(root, Box::At(Anchor::Top, 0, -90, 280, 84), false); }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Content/Kit/Widgets.h"
-#include "Game/Menu/UI/Shops/StorePopup.h"
+#include "Game/Utility/Bundle.h"
 
 /// One kind of thing in a bundle, as the player is shown it.
 struct Good {
@@ -21,9 +21,8 @@ struct GoodWidget {
 
 /// The picture, with the amount over its lower edge.
 GoodWidget AddGood(Object& parent, const Box& box, const Good& good, float textSize);
-/// A green button that shows the store's price of the product.
-AnimatedButton& AddStoreButton(Object& parent, const Box& box, StorePopup& popup, std::string_view productId,
-                               const Action& buy);
+/// A green button that buys the product; returns the text for its price.
+Text& AddStoreButton(Object& parent, const Box& box, std::string_view productId, const Action& buy);
 /// A cream card in a frame of `tone`. `band` is the height of the frame's lower part, which holds a title or a button.
 Object& AddFramedCard(Object& parent, const Box& box, Tone tone, float band);
 /// A wide card with a picture, the goods in a row and a title. The amount of `main`, if it has one, is in coins.
@@ -34,5 +33,3 @@ struct Shelf {
 };
 Shelf AddShelf(Object& parent, Tone tone, Caption title, const Good& main, const std::vector<Good>& extras);
 inline const Box kShelfButton = Box::At(Anchor::BottomRight, -176, 76, 300, 108);
-/// The balance, for a popup that covers the scene's own coin bar.
-void AddBalance(Object& root);

@@ -30,14 +30,15 @@ void AddExitWarning(Object& window, UIOfferPopup& offer) {
 }
 
 /// Adds all that the offers have in common, and returns the window to put the deals in.
-Object& AddOfferFrame(Object& root, UIOfferPopup& offer, Caption title, Tone tone, Skeleton& (*addFigure)(Object&)) {
+Object& AddOfferFrame(Object& root, UIOfferPopup& offer, Caption title, Tone tone, Skeleton& (*addFigure)(Object&),
+                      Ref<Skeleton>& figure) {
     Object& window = root.Child("Window", Box::Fill());
-    offer.graphic = addFigure(window.Child("Figure", Box::At(0, kGroundLevel, 0, 0)));
+    figure = addFigure(window.Child("Figure", Box::At(0, kGroundLevel, 0, 0)));
     offer.firstAnimation = Figures::kShowOff;
     offer.loopAnimation = Figures::kIdle;
     AddRibbon(window, Box::At(0, 830, 740, 156), tone, std::move(title));
-    offer.wiggle.rotationAmount = 7;
-    offer.wiggle.scaleAmount = 0.12f;
+    offer.rotationAmount = 7;
+    offer.scaleAmount = 0.12f;
     offer.closeButton =
         AddCloseButton(root, Anchor::TopRight, -90, -100, BIND(offer, HideCloseButtonAndShowExitWarning)).object();
     AddExitWarning(window, offer);
@@ -45,26 +46,24 @@ Object& AddOfferFrame(Object& root, UIOfferPopup& offer, Caption title, Tone ton
     return window;
 }
 
-void AddDealGood(Object& parent, const Box& box, UIOfferPopup& offer, const Good& good, const Good& raised,
-                 float textSize) {
+Text& AddDealGood(Object& parent, const Box& box, UIOfferPopup& offer, const Good& good, float textSize) {
     const GoodWidget widget = AddGood(parent, box, good, textSize);
     widget.picture.Add<Shine>().SetEnabled(false);
-    offer.wiggle.images.emplace_back(widget.picture);
-    offer.amountLabels.push_back({widget.amount, raised.amount.Words()});
+    offer.images.emplace_back(widget.picture);
+    return widget.amount;
 }
 
-/// The coins over a row of the other goods, from the top of `card`.
-void AddDeal(Object& card, UIOfferPopup& offer, const UIOfferPopup::Deal& deal, const std::string& coins, float scale) {
-    AddDealGood(card, Box::At(Anchor::Top, 0, -180 * scale, 290 * scale, 280 * scale), offer,
-                CoinsOf(deal.contents, coins), CoinsOf(deal.raised), 70 * scale);
+/// The coins over a row of the other goods, from the top of `card`. Returns their amounts in that order.
+std::vector<Ref<Text>> AddDeal(Object& card, UIOfferPopup& offer, const UIOfferPopup::Deal& deal,
+                               const std::string& coins, float scale) {
+    std::vector<Ref<Text>> amounts{AddDealGood(card, Box::At(Anchor::Top, 0, -180 * scale, 290 * scale, 280 * scale),
+                                               offer, CoinsOf(deal.contents, coins), 70 * scale)};
 
     Object& well =
         AddImage(card, Box::Across(Anchor::Top, -440 * scale, 180 * scale, 24 * scale), Well(kSand, 30)).object();
     Object& row = AddRow(well, Box::Fill(), scale > 1 ? 60 : 12).object();
-    const std::vector<Good> goods = ExtrasOf(deal.contents);
-    const std::vector<Good> raised = ExtrasOf(deal.raised);
-    for (std::size_t i = 0; i < goods.size(); ++i)
-        AddDealGood(row, Box::Sized(120 * scale, 150 * scale), offer, goods[i], raised.at(i), 48 * scale);
+    for (const Good& good : ExtrasOf(deal.contents))
+        amounts.emplace_back(AddDealGood(row, Box::Sized(120 * scale, 150 * scale), offer, good, 48 * scale));
 
     Object& badge =
         AddImage(card, Box::At(Anchor::Top, 96 * scale * scale * scale, -56 * scale, 140 * scale, 140 * scale),
@@ -73,6 +72,7 @@ void AddDeal(Object& card, UIOfferPopup& offer, const UIOfferPopup::Deal& deal, 
     AddText(badge.SetLocalRotation(Euler(0, 0, -12)), Box::Fill(18 * scale), Term("OfferBonus"),
             Light(34 * scale, Tone::Red));
     offer.dealImages.emplace_back(badge.SetActive(false));
+    return amounts;
 }
 
 Image& AddSearchlight(Object& root, float x, float degrees) {
@@ -92,14 +92,19 @@ void BuildNewYorkOffer(Object& root) {
     offer.light2 = AddSearchlight(root, 330, 11);
     AddScenery(root, "Offers/Skyline", Rgb(0x1B1552));
 
-    Object& window = AddOfferFrame(root, offer, Term("NewYorkOffer"), Tone::Gold, Figures::AddGorilla);
+    Object& window =
+        AddOfferFrame(root, offer, Term("NewYorkOffer"), Tone::Gold, Figures::AddGorilla, offer.gorillaGraphic);
     Object& card = AddFramedCard(window, Box::At(0, kGroundLevel, 960, 890).Pivot(Anchor::Top), Tone::Violet, 214);
-    AddDeal(card, offer, UINewYork::kDeal, "Shops/Coins5", 1.22f);
+    const auto amounts = AddDeal(card, offer, UINewYork::kDeal, "Shops/Coins5", 1.22f);
+    offer.coinText = amounts.at(0);
+    offer.undoText = amounts.at(1);
+    offer.magnetText = amounts.at(2);
+    offer.shuffleText = amounts.at(3);
     offer.timeLeftText =
         AddCounter(card, Box::At(Anchor::Bottom, -270, 114, 300, 80), Sprites::Load("Icons/Clock"), "");
-    offer.wiggle.images.emplace_back(offer.timeLeftText->object().Parent()->Find("Clock"));
-    AddStoreButton(card, Box::At(Anchor::Bottom, 180, 112, 500, 156), offer, UINewYork::kDeal.id,
-                   BIND(offer, OnPressItemButton));
+    offer.images.emplace_back(offer.timeLeftText->object().Parent()->Find("Clock"));
+    offer.newYorkPackPrice = AddStoreButton(card, Box::At(Anchor::Bottom, 180, 112, 500, 156), UINewYork::kDeal.id,
+                                            BIND(offer, OnPressItemButton));
 }
 
 void BuildThorOffer(Object& root) {
@@ -116,14 +121,17 @@ void BuildThorOffer(Object& root) {
                                             .spread = {720, 900},
                                             .size = {6, 14}});
 
-    Object& window = AddOfferFrame(root, offer, Term("ThorOffer"), Tone::Blue, Figures::AddThor);
+    Object& window = AddOfferFrame(root, offer, Term("ThorOffer"), Tone::Blue, Figures::AddThor, offer.thorGraphic);
     constexpr std::array kTones{Tone::Blue, Tone::Violet, Tone::Gold};
     for (int id = 0; const UIOfferPopup::Deal& deal : offer.deals) {
         const Box column = Box::At(346 * float(id - 1), kGroundLevel, 328, 730).Pivot(Anchor::Top);
         Object& card = AddFramedCard(window, column, kTones.at(std::size_t(id)), 176);
-        AddDeal(card, offer, deal, fmt::format("Shops/Coins{}", id + 2), 1);
-        AddStoreButton(card, Box::At(Anchor::Bottom, 0, 94, 284, 130), offer, deal.id,
-                       BIND(offer, OnPressItemButton, id));
+        const auto amounts = AddDeal(card, offer, deal, fmt::format("Shops/Coins{}", id + 2), 1);
+        const UIThor::Column& texts = UIThor::kColumns.at(std::size_t(id));
+        offer.*texts.coins = amounts.at(0);
+        offer.*texts.undo = amounts.at(1);
+        offer.*texts.price =
+            AddStoreButton(card, Box::At(Anchor::Bottom, 0, 94, 284, 130), deal.id, BIND(offer, OnPressItemButton, id));
         ++id;
     }
 }

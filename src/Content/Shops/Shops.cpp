@@ -22,17 +22,19 @@ Text& AddStrip(Object& face, Caption caption) {
     return AddText(strip, Box::Fill(12, 0, 12, 0), std::move(caption), {.size = 32});
 }
 
-void AddOfferButton(MenuParts& menu, Object& holder, UIOfferMenuItem& item, const Action& open,
-                    Skeleton& (*addFigure)(Object&)) {
+/// Returns the figure.
+Skeleton& AddOfferButton(MenuParts& menu, Object& holder, UIOfferMenuItem& item, const Action& open,
+                         Skeleton& (*addFigure)(Object&)) {
     Object& face = AddMedallion(holder, Tone::Violet, open);
     item._uid = item.object().name;
-    item.graphic = addFigure(face.Child("Figure", Box::At(0, -66, 0, 0)).SetLocalScale(0.25f));
+    Skeleton& figure = addFigure(face.Child("Figure", Box::At(0, -66, 0, 0)).SetLocalScale(0.25f));
     item.firstAnimation = Figures::kShowOff;
     item.loopAnimation = Figures::kIdle;
     item.timeText = AddStrip(face, UIOfferMenuItem::kNoTimeLeft);
     holder.SetActive(false);
     menu.initializers.push_back(BIND(item, Initialize));
     menu.fadeIns.push_back(BIND(item, FadeIn));
+    return figure;
 }
 
 void AddDutyFreeButton(Object& holder, const Action& open) {
@@ -58,8 +60,9 @@ void RegisterShops() {
 void AddShopButtons(MenuParts& menu) {
     MenuScene& scene = *menu.scene;
     AddDutyFreeButton(*menu.dutyFree, BIND(scene, OnDutyFreeButtonPressed));
-    AddOfferButton(menu, *menu.gorilla, NewObject("NewYorkOffer").Add<UINewyorkMenuItem>(),
-                   BIND(scene, OnNewYorkButtonPressed), Figures::AddGorilla);
-    AddOfferButton(menu, *menu.thor, NewObject("ThorOffer").Add<UIThorMenuItem>(), BIND(scene, OnThorButtonPressed),
-                   Figures::AddThor);
+    auto& newYork = NewObject("NewYorkOffer").Add<UINewyorkMenuItem>();
+    newYork.gorillaGraphic =
+        AddOfferButton(menu, *menu.gorilla, newYork, BIND(scene, OnNewYorkButtonPressed), Figures::AddGorilla);
+    auto& thor = NewObject("ThorOffer").Add<UIThorMenuItem>();
+    thor.thorGraphic = AddOfferButton(menu, *menu.thor, thor, BIND(scene, OnThorButtonPressed), Figures::AddThor);
 }

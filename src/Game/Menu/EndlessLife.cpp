@@ -4,6 +4,7 @@
 #include "Game/Profile/PlayerParts.h"
 #include "Game/Tessaline/Game/UI/BuyLivesBar.h"
 #include "Game/TimeTracker/TimeTracker.h"
+#include "Game/Utility/Captions.h"
 
 int EndlessLife::SecondsLeft() const {
     const auto countdown = TimeTracker::Instance()->GetTrackable(_uid);
@@ -43,8 +44,7 @@ void EndlessLife::TimeRefresh() {
     _remainingTime = SecondsLeft();
     if (_remainingTime <= 0)
         return StopTime();
-    _debugTimeText =
-        fmt::format("{:02}:{:02}:{:02}", _remainingTime / 3600, _remainingTime / 60 % 60, _remainingTime % 60);
+    _debugTimeText = CountdownText(_remainingTime);
     if (bar_)
         bar_->endlessTimeText->SetText(_debugTimeText);
 }

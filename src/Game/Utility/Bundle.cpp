@@ -1,5 +1,7 @@
 #include "Game/Utility/Bundle.h"
 
+#include "Engine/Scene/World.h"
+#include "Game/Gameplay/Powerup/InGameBoosters/InGameBoosters.h"
 #include "Game/Menu/EndlessLife.h"
 #include "Game/Profile/Player.h"
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
@@ -12,4 +14,6 @@ void Bundle::Grant() const {
     KestraneManager::instance->coinsSystem->BuyCoins(coin);
     if (endlessLifeValue > 0)
         EndlessLife::Instance()->AddEndlessTime(endlessLifeValue);
+    for (const auto& booster : FindAll<InGameBoosters>())
+        booster->MyStatusUI->SetPowerUpCount(*booster);
 }

@@ -19,6 +19,6 @@ struct Bundle {
         using enum TokensType;
         return {{{Undo, undo}, {ExtraTime, extraTime}, {Magnet, magnet}, {Shuffle, shuffle}, {Laser, laser}}};
     }
-    /// The coins and tokens go into the profile in one save.
+    /// The coins and tokens go into the profile in one save. A level's booster bar shows the new counts.
     void Grant() const;
 };

@@ -7,6 +7,7 @@
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
 #include "Game/TimeTracker/TimeTracker.h"
+#include "Game/Utility/IAPHelper.h"
 #include "Playtest/Observe.h"
 #include "Support/LevelFixture.h"
 
@@ -72,6 +73,10 @@ protected:
         SCOPED_TRACE(button);
         EXPECT_EQ(Gain(button, "StoreCancel"), Goods{});
         EXPECT_TRUE(Shows(std::to_string(goods[0])));
+        for (const int tokens : std::span(goods).subspan(1, 5))
+            EXPECT_TRUE(tokens == 0 || Shows(fmt::format("x{}", tokens))) << tokens;
+        EXPECT_EQ(Observe::ButtonsNamed(button).at(0)->face->GetBelow<Text>()->GetText(),
+                  IAPHelper::PriceText(button.substr(button.find(':') + 1)));
         EXPECT_EQ(Gain(button, "StoreConfirm"), goods);
     }
 
@@ -287,8 +292,7 @@ TEST_F(ShopsTest, TheTimeOutPopupSellsTheFailOffer) {
     Boot();
     EnterLevel(Level({{"Duck", 3}}, {}, 1));
     Play("until popup TimeOutPopup");
-    EXPECT_EQ(Gain("Buy:velloro_failoffer", "StoreCancel"), Goods{});
-    EXPECT_EQ(Gain("Buy:velloro_failoffer", "StoreConfirm"), (Goods{3500, 2, 2, 2, 2, 2, 10800}));
+    ExpectSells("Buy:velloro_failoffer", {3500, 2, 2, 2, 2, 2, 10800});
 }
 
 TEST_F(ShopsTest, InTheMenuTheBoosterShopLeadsBackToOnePreLevelPopup) {

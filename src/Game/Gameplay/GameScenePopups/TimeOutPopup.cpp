@@ -3,8 +3,6 @@
 #include "Engine/Scene/World.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GameSceneHandler.h"
-#include "Game/Gameplay/Powerup/InGameBoosters/InGameBoosters.h"
-#include "Game/Gameplay/Powerup/PowerupStatusUI.h"
 #include "Game/Gameplay/TimeManager.h"
 #include "Game/Info/UIInfo.h"
 #include "Game/Profile/Player.h"
@@ -59,6 +57,4 @@ void TimeOutPopup::BuyFailBundle(const Bundle& bundle) {
     bundle.Grant();
     UIInfo::Show(Router(), Term("BoostersAddedInfo"));
     buyCoinsBar->OnCoinsChanged(Player::ins().playerProperties.coin);
-    for (const auto& booster : FindAll<InGameBoosters>())
-        booster->MyStatusUI->SetPowerUpCount(*booster);
 }

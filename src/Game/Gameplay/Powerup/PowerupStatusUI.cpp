@@ -2,6 +2,7 @@
 
 #include "Engine/Tween/Motions.h"
 #include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
+#include "Game/Utility/Captions.h"
 
 void PowerupStatusUI::OnEnable() {
     Listen(Powerup::OnClickedPowerup, &PowerupStatusUI::PowerupClicked);
@@ -38,7 +39,7 @@ void PowerupStatusUI::ToggleImages(bool isActive) {
 
 void PowerupStatusUI::ToggleLockArea(bool isActive, int unlocklevelNo) {
     lockedArea->SetActive(isActive);
-    unlockLevelText->SetText(Term("Level") + fmt::format(" {}", unlocklevelNo));
+    unlockLevelText->SetText(LevelCaption(unlocklevelNo));
 }
 
 void PowerupStatusUI::Show(const Powerup& data, bool isOpen) {

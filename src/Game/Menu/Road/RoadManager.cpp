@@ -6,6 +6,7 @@
 #include "Game/Menu/SequenceManager.h"
 #include "Game/Profile/Player.h"
 #include "Game/Tessaline/Core/SoundManager.h"
+#include "Game/Utility/Captions.h"
 
 #include <algorithm>
 
@@ -80,7 +81,7 @@ void RoadManager::InitializeSign(int level) {
     // Beyond the last city the sign points home.
     const Roads& shown = next ? *next : *std::ranges::min_element(roadDatas, {}, &Roads::transitionLevel);
     roadSignEndText->SetText(Term(shown.roadData.startCityPrefab.cityName));
-    roadSignEndLevelText->SetText(next ? Term("Level") + fmt::format(" {}", next->transitionLevel) : Caption());
+    roadSignEndLevelText->SetText(next ? LevelCaption(next->transitionLevel) : Caption());
     roadSignEndLevelText->object().SetActive(next != nullptr);
 }
 

@@ -9,12 +9,7 @@
 #include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 #include "Game/Profile/Player.h"
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
-
-namespace {
-
-Caption LevelCaption(int level) { return Term("Level") + fmt::format(" {}", level); }
-
-} // namespace
+#include "Game/Utility/Captions.h"
 
 void BoosterStatus::Initialize() {
     preBoosterType = LevelDataManager::Instance()->dataBoostList.at(boosterStatusIndex);

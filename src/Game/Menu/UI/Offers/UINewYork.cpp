@@ -1,12 +1,20 @@
 #include "Game/Menu/UI/Offers/UINewYork.h"
 
 #include "Engine/Scene/World.h"
+#include "Game/Utility/Captions.h"
 
 void UINewYork::OnStart() {
     UIOfferPopup::OnStart();
     uINewyorkMenuItem = FindFirst<UINewyorkMenuItem>();
     CallAfter(2, [this] { InvokeImageAlpha(); });
     CallEvery(0.1f, 0.5f, [this] { UpdateTimeText(); });
+}
+
+void UINewYork::UpdateExitWarning() {
+    coinText->SetText(std::to_string(kDeal.raised.coin));
+    undoText->SetText(CountCaption(kDeal.raised.undo));
+    magnetText->SetText(CountCaption(kDeal.raised.magnet));
+    shuffleText->SetText(CountCaption(kDeal.raised.shuffle));
 }
 
 void UINewYork::InvokeImageAlpha() {

@@ -9,6 +9,12 @@ public:
                                 {.coin = 2000, .undo = 4, .magnet = 4, .shuffle = 4, .endlessLifeValue = 10800},
                                 {.coin = 2500, .undo = 5, .magnet = 5, .shuffle = 5, .endlessLifeValue = 10800}};
 
+    Ref<Skeleton> gorillaGraphic;
+    Ref<Text> newYorkPackPrice;
+    Ref<Text> coinText;
+    Ref<Text> undoText;
+    Ref<Text> magnetText;
+    Ref<Text> shuffleText;
     Ref<Image> light1;
     Ref<Image> light2;
     Ref<Text> timeLeftText;
@@ -17,11 +23,16 @@ public:
 
     void OnPressItemButton() { BuyNewYorkBundle(); }
     void BuyNewYorkBundle() { Buy(kDeal.id); }
+    void GiveReward(const Bundle& bundle) { GrantDeal(bundle); }
+    void UpdateExitWarning() override;
     void InvokeImageAlpha();
     void UpdateTimeText();
 
 private:
     void OnStart() override;
+    std::vector<PriceLabel> PriceLabels() const override { return {{kDeal.id, newYorkPackPrice}}; }
+    Ref<Skeleton> Figure() const override { return gorillaGraphic; }
+    void Give(const Bundle& bundle) override { GiveReward(bundle); }
 
     Ref<UINewyorkMenuItem> uINewyorkMenuItem;
 };

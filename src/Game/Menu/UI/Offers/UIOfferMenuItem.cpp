@@ -3,6 +3,7 @@
 #include "Game/Menu/Road/RoadManager.h"
 #include "Game/Menu/UI/UIFaderController.h"
 #include "Game/TimeTracker/TimeTracker.h"
+#include "Game/Utility/Captions.h"
 
 UIFader& UINewyorkMenuItem::ButtonFader() const { return *UIFaderController::Instance()->gorilla; }
 
@@ -10,7 +11,7 @@ UIFader& UIThorMenuItem::ButtonFader() const { return *UIFaderController::Instan
 
 void UIOfferMenuItem::Initialize() {
     InitializeEvent();
-    if (graphic)
+    if (Figure())
         PlayFirstAnimation();
 }
 
@@ -41,7 +42,7 @@ void UIOfferMenuItem::TimeRefresh() {
         return timeText->SetText(kNoTimeLeft);
 
     const int left = _activePhaseDuration - _elapsedTime;
-    _activeTimeText = fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+    _activeTimeText = CountdownText(left);
     timeText->SetText(_activeTimeText);
 }
 
@@ -73,13 +74,13 @@ void UIOfferMenuItem::FadeOut() {
 
 void UIOfferMenuItem::PlayFirstAnimation() {
     const auto rest = [this] { CallAfter(loopInterval, [this] { PlayLoopAnimation(); }); };
-    graphic->SetAnimation(firstAnimation, false, {"Rest", *this, rest});
+    Figure()->SetAnimation(firstAnimation, false, {"Rest", *this, rest});
 }
 
 void UIOfferMenuItem::PlayLoopAnimation() {
     const auto rest = [this] {
-        graphic->ClearTrack();
+        Figure()->ClearTrack();
         CallAfter(loopInterval, [this] { PlayFirstAnimation(); });
     };
-    graphic->SetAnimation(loopAnimation, false, {"Rest", *this, rest});
+    Figure()->SetAnimation(loopAnimation, false, {"Rest", *this, rest});
 }

@@ -13,9 +13,9 @@ public:
 
     std::string _uid; ///< Of its countdown.
     int _eventTotalDuration = 108000;
-    int _activePhaseDuration = 86400; ///< At the start of the cycle; the rest is the pause.
+    int _activePhaseDuration = 86400;   ///< At the start of the cycle.
+    int _inactivePhaseDuration = 21600; ///< For information: the pause is the rest of the cycle.
     Ref<Text> timeText;
-    Ref<Skeleton> graphic; ///< Optional.
     std::string firstAnimation;
     std::string loopAnimation;
     float loopInterval = 30;
@@ -41,6 +41,8 @@ public:
 
 private:
     virtual UIFader& ButtonFader() const = 0;
+    /// May be empty.
+    virtual Ref<Skeleton> Figure() const = 0;
 
     bool _isEventActive = false;
     int _elapsedTime = 0;
@@ -49,9 +51,19 @@ private:
 };
 
 class UINewyorkMenuItem : public UIOfferMenuItem {
+public:
+    Ref<Skeleton> gorillaGraphic;
+
+private:
+    Ref<Skeleton> Figure() const override { return gorillaGraphic; }
     UIFader& ButtonFader() const override;
 };
 
 class UIThorMenuItem : public UIOfferMenuItem {
+public:
+    Ref<Skeleton> thorGraphic;
+
+private:
+    Ref<Skeleton> Figure() const override { return thorGraphic; }
     UIFader& ButtonFader() const override;
 };

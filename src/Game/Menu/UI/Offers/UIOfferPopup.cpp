@@ -2,15 +2,15 @@
 
 void UIOfferPopup::OnStart() {
     StorePopup::OnStart();
-    if (graphic)
+    if (Figure())
         PlayFirstAnimation();
     for (const Ref<Object>& badge : dealImages)
         badge->SetActive(false);
-    wiggle.StartImageAnimationSequence();
+    StartImageAnimationSequence();
 }
 
 void UIOfferPopup::PlayFirstAnimation() {
-    graphic->SetAnimation(firstAnimation, false, {"PlayLoopAnimation", *this, [this] { PlayLoopAnimation(); }});
+    Figure()->SetAnimation(firstAnimation, false, {"PlayLoopAnimation", *this, [this] { PlayLoopAnimation(); }});
 }
 
 void UIOfferPopup::AnimateImageAlpha(Ref<Image> image, float minAlpha, float maxAlpha, float duration) {
@@ -32,11 +32,6 @@ void UIOfferPopup::HideCloseButtonAndShowExitWarning() {
     ShowExitWarning(true);
 }
 
-void UIOfferPopup::UpdateExitWarning() {
-    for (const auto& [text, raised] : amountLabels)
-        text->SetText(raised);
-}
-
 void UIOfferPopup::ShowExitWarning(bool shown) {
     closeButton->SetActive(!shown);
     exitWarning->SetActive(shown);
@@ -44,9 +39,12 @@ void UIOfferPopup::ShowExitWarning(bool shown) {
 
 void UIOfferPopup::CheckPurchase(const std::string& productId) {
     const auto deal = std::ranges::find(deals, productId, &Deal::id);
-    if (deal == deals.end())
-        return;
+    if (deal != deals.end())
+        Give(isReturningDiscount ? deal->raised : deal->contents);
+}
+
+void UIOfferPopup::GrantDeal(const Bundle& bundle) {
     isBuyed = true;
     ShowExitWarning(false);
-    GrantWithNotice(isReturningDiscount ? deal->raised : deal->contents);
+    GrantWithNotice(bundle);
 }

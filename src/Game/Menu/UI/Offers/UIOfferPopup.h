@@ -6,36 +6,29 @@
 #include "Game/Menu/UI/Shops/StorePopup.h"
 
 /// A timed offer's popup. A player who wants to leave without buying is offered more for the same price.
-class UIOfferPopup : public StorePopup {
+class UIOfferPopup : public StorePopup, public PictureWiggle {
 public:
     struct Deal {
         std::string_view id;
         Bundle contents;
         Bundle raised; ///< After the exit warning.
     };
-    /// A text that shows one amount of a deal.
-    struct AmountLabel {
-        Ref<Text> text;
-        std::string raised;
-    };
 
     const std::span<const Deal> deals;
-    Ref<Skeleton> graphic; ///< Optional.
     std::string firstAnimation;
     std::string loopAnimation;
-    PictureWiggle wiggle;
     Ref<Object> exitWarning;
     Ref<Object> closeButton;
     std::vector<Ref<Object>> dealImages; ///< The badges of a raised deal.
-    std::vector<AmountLabel> amountLabels;
 
     /// Closes the popup instead once something has been bought.
     void HideCloseButtonAndShowExitWarning();
     /// Puts the warning away; the deals stay raised.
     void Stay() { ShowExitWarning(false); }
-    void UpdateExitWarning();
+    /// Shows the raised amounts.
+    virtual void UpdateExitWarning() = 0;
     void PlayFirstAnimation();
-    void PlayLoopAnimation() { graphic->SetAnimation(loopAnimation, true); }
+    void PlayLoopAnimation() { Figure()->SetAnimation(loopAnimation, true); }
     static void AnimateImageAlpha(Ref<Image> image, float minAlpha, float maxAlpha, float duration);
 
 protected:
@@ -43,8 +36,12 @@ protected:
         : StorePopup(std::move(screenName)), deals(onSale) {}
 
     void OnStart() override;
+    void GrantDeal(const Bundle& bundle);
 
 private:
+    /// May be empty.
+    virtual Ref<Skeleton> Figure() const = 0;
+    virtual void Give(const Bundle& bundle) = 0;
     void CheckPurchase(const std::string& productId) override;
     void ShowExitWarning(bool shown);
 

@@ -10,10 +10,37 @@ public:
         {"velloro_deal3", {.coin = 2500, .undo = 4, .magnet = 4}, {.coin = 2750, .undo = 5, .magnet = 4}},
     }};
 
+    /// Where the texts of one deal are kept.
+    struct Column {
+        Ref<Text> UIThor::* undo;
+        Ref<Text> UIThor::* coins;
+        Ref<Text> UIThor::* price;
+    };
+
+    Ref<Skeleton> thorGraphic;
+    Ref<Text> firstColumnText;
+    Ref<Text> secondColumnText;
+    Ref<Text> thirdColumnText;
+    Ref<Text> firstColumnCoinText;
+    Ref<Text> secondColumnCoinText;
+    Ref<Text> thirdColumnCoinCoinText;
+    Ref<Text> deal1price;
+    Ref<Text> deal2price;
+    Ref<Text> deal3price;
+    static constexpr std::array<Column, kDeals.size()> kColumns{{
+        {&UIThor::firstColumnText, &UIThor::firstColumnCoinText, &UIThor::deal1price},
+        {&UIThor::secondColumnText, &UIThor::secondColumnCoinText, &UIThor::deal2price},
+        {&UIThor::thirdColumnText, &UIThor::thirdColumnCoinCoinText, &UIThor::deal3price},
+    }};
+
     UIThor() : UIOfferPopup("ThorEventScreen", kDeals) {}
 
-    void OnPressItemButton(int id) {
-        if (id >= 0 && id < int(kDeals.size()))
-            Buy(kDeals[std::size_t(id)].id);
-    }
+    void OnPressItemButton(int id);
+    void BuyThorBundle(const Bundle& bundle) { GrantDeal(bundle); }
+    void UpdateExitWarning() override;
+
+private:
+    std::vector<PriceLabel> PriceLabels() const override;
+    Ref<Skeleton> Figure() const override { return thorGraphic; }
+    void Give(const Bundle& bundle) override { BuyThorBundle(bundle); }
 };

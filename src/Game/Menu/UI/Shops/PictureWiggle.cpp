@@ -6,7 +6,7 @@
 void PictureWiggle::StartImageAnimationSequence() {
     if (images.empty())
         return Log::Warning("Image listesi boş! Animasyon başlatılamıyor.");
-    const Sequence round(sequences_);
+    const Sequence round(sequenceList);
     for (const Ref<Object>& image : images)
         round.Call([this, image] { AnimateImage(image); }).Wait(delayBetweenImages);
     round.Loops(kForever);
@@ -23,10 +23,10 @@ void PictureWiggle::AnimateImage(Ref<Object> element) {
         return LocalRotateTo(element, Euler(0, 0, degrees), animationDuration).With(Ease::InOutSine);
     };
     switchShine(true);
-    Sequence(sequences_)
+    Sequence(sequenceList)
         .Append(turn(rotationAmount))
         .Append(turn(-rotationAmount))
         .Append(turn(0))
         .Join(ScaleTo(element, 1 + scaleAmount, animationDuration).With(Ease::InOutSine).Loops(2, Loop::Yoyo))
-        .OnComplete(sequences_, [switchShine] { switchShine(false); });
+        .OnComplete(sequenceList, [switchShine] { switchShine(false); });
 }

@@ -2,7 +2,8 @@
 
 #include "Engine/Scene/Object.h"
 
-/// Makes a shop's pictures wiggle one after the other, for ever. A picture with a `Shine` gleams meanwhile.
+/// A base for shops that makes their pictures wiggle one after the other, for ever. A picture with a `Shine` gleams
+/// meanwhile.
 class PictureWiggle {
 public:
     std::vector<Ref<Object>> images;
@@ -13,8 +14,7 @@ public:
 
     void StartImageAnimationSequence();
     void AnimateImage(Ref<Object> element);
-    void Stop() { sequences_.End(); }
 
-private:
-    Span sequences_;
+protected:
+    Span sequenceList;
 };

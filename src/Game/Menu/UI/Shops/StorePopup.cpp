@@ -1,7 +1,6 @@
 #include "Game/Menu/UI/Shops/StorePopup.h"
 
 #include "Engine/Scene/World.h"
-#include "Game/Gameplay/Powerup/InGameBoosters/InGameBoosters.h"
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
 #include "Game/Tessaline/Game/UI/BuyCoinsBar.h"
 #include "Game/Utility/FirebaseManager.h"
@@ -13,15 +12,15 @@ void StorePopup::OnCreate() {
 }
 
 void StorePopup::GetPrices() {
-    for (const auto& [productId, text] : priceLabels)
-        text->SetText(IAPHelper::PriceText(productId));
+    for (const auto& [productId, text] : PriceLabels())
+        text->SetText(IAPHelper::PriceText(std::string(productId)));
 }
 
 void StorePopup::OnEnable() {
     FirebaseManager::Instance()->ScreenNameFirebaseCall(screenName_);
     std::vector<std::string> onSale;
-    for (const PriceLabel& label : priceLabels)
-        onSale.push_back(label.productId);
+    for (const PriceLabel& label : PriceLabels())
+        onSale.emplace_back(label.productId);
     IAPHelper::Instance()->Sell(WhileEnabled(), std::move(onSale),
                                 [this](const std::string& id) { CheckPurchase(id); });
 }
@@ -39,6 +38,4 @@ void StorePopup::GrantWithNotice(const Bundle& bundle) {
     Grant(bundle);
     if (const auto menu = FindFirst<MenuScene>())
         menu->CheckTokenLevelForInfo();
-    for (const auto& booster : FindAll<InGameBoosters>())
-        booster->MyStatusUI->SetPowerUpCount(*booster);
 }

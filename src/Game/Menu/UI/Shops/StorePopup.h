@@ -11,27 +11,27 @@ public:
         std::string_view id;
         Bundle contents;
     };
-    struct PriceLabel {
-        std::string productId;
-        Ref<Text> text;
-    };
-
-    /// One for each product on sale.
-    std::vector<PriceLabel> priceLabels;
 
     void GetPrices();
 
 protected:
+    struct PriceLabel {
+        std::string_view productId;
+        Ref<Text> text;
+    };
+
     explicit StorePopup(std::string analyticsName) : screenName_(std::move(analyticsName)) {}
 
     void OnCreate() override;
     void OnEnable() override;
+    /// One for each product on sale.
+    virtual std::vector<PriceLabel> PriceLabels() const = 0;
     /// Grants a product that has been paid for.
     virtual void CheckPurchase(const std::string& productId) = 0;
 
     static void Buy(std::string_view productId);
     static void Grant(const Bundle& bundle);
-    /// In the menu it also tells the player where the boosters went; in a level the booster bar shows them.
+    /// Outside a level it also tells the player where the boosters went.
     static void GrantWithNotice(const Bundle& bundle);
 
 private:

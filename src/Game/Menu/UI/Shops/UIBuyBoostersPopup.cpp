@@ -10,6 +10,7 @@
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
 #include "Game/Tessaline/Game/UI/BuyCoinsBar.h"
+#include "Game/Utility/Captions.h"
 
 void UIBuyBoostersPopup::Initialize(int index, bool useID) {
     selectedBooster = nullptr;
@@ -24,7 +25,7 @@ void UIBuyBoostersPopup::Initialize(int index, bool useID) {
     headLineText->SetText(Term(selectedBooster->boosterName));
     descriptionText->SetText(Term(selectedBooster->boosterDescription));
     valueText->SetText(std::to_string(selectedBooster->boosterValue));
-    amountText->SetText(fmt::format("x{}", selectedBooster->buyAmount));
+    amountText->SetText(CountCaption(selectedBooster->buyAmount));
 }
 
 void UIBuyBoostersPopup::OnEnable() {

@@ -6,7 +6,9 @@
 #include "Game/Gameplay/GameSceneHandler.h"
 #include "Game/Gameplay/SelectionDetection.h"
 #include "Game/Gameplay/TimeManager.h"
+#include "Game/Info/UIInfo.h"
 #include "Game/Menu/SequenceManager.h"
+#include "Game/Tessaline/Game/Scenes/GameScene.h"
 
 // Input and the goal outlines are left for the popup underneath to restore.
 void UIBuyCoinsPopup::OnEnable() {
@@ -31,7 +33,16 @@ void UIBuyCoinsPopup::OnStart() {
     if (const auto sequences = SequenceManager::Instance())
         sequences->StartSpecificSequence("TopBarSorting");
     StartBlinkingAndRotating();
-    wiggle.StartImageAnimationSequence();
+    StartImageAnimationSequence();
+}
+
+std::vector<StorePopup::PriceLabel> UIBuyCoinsPopup::PriceLabels() const {
+    std::vector<PriceLabel> labels;
+    for (std::size_t i = 0; i < kBundles.size(); ++i)
+        labels.push_back({kBundles[i].id, this->*kBundleLabels[i]});
+    for (std::size_t i = 0; i < kCoinPacks.size(); ++i)
+        labels.push_back({kCoinPacks[i].id, this->*kCoinPackLabels[i]});
+    return labels;
 }
 
 void UIBuyCoinsPopup::CheckPurchase(const std::string& id) {
@@ -41,10 +52,21 @@ void UIBuyCoinsPopup::CheckPurchase(const std::string& id) {
         BuyCoinBundle(bundle->contents);
 }
 
+void UIBuyCoinsPopup::BuyCoinBundle(const Bundle& bundle) {
+    GrantWithNotice(bundle);
+    if (const auto board = FindFirst<Tessaline::Game::Scenes::GameScene>())
+        board->CheckTokenLevelForInfo();
+}
+
+void UIBuyCoinsPopup::CheckTokenLevelForInfo() {
+    if (parentScene)
+        UIInfo::Show(*parentScene, Term("BoostersAddedInfo"));
+}
+
 void UIBuyCoinsPopup::OnCloseButtonPressed() {
     if (IsClosing())
         return;
-    wiggle.Stop();
+    sequenceList.End();
     Close();
     if (!FindFirst<GameSceneHandler>())
         SequenceManager::Instance()->StartSpecificSequence("TopBarSortingDefault");
@@ -66,8 +88,8 @@ void UIBuyCoinsPopup::StopBlinkingAndRotating() { starMotion_.End(); }
 
 Task<> UIBuyCoinsPopup::Blink(Ref<Image> star) {
     for (;;) {
-        const float alpha = Random::In(starAlpha);
-        FadeTo(star, alpha, Random::In(fadeDuration));
-        co_await Wait(Random::In(blinkInterval));
+        const float alpha = Random::In(Range{minAlpha, maxAlpha});
+        FadeTo(star, alpha, Random::In(Range{minFadeDuration, maxFadeDuration}));
+        co_await Wait(Random::In(Range{minBlinkInterval, maxBlinkInterval}));
     }
 }

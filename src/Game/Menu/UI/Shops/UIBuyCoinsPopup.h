@@ -5,7 +5,7 @@
 #include "Game/Menu/UI/Shops/StorePopup.h"
 
 /// The store of coin packs and bundles, in the menu and in a level.
-class UIBuyCoinsPopup : public StorePopup {
+class UIBuyCoinsPopup : public StorePopup, public PictureWiggle {
 public:
     static constexpr std::array<Product, 3> kBundles{{
         {"velloro_smalloffer",
@@ -24,11 +24,29 @@ public:
         {"velloro_coin15000", {.coin = 15000}},
     }};
 
-    PictureWiggle wiggle;
+    Ref<Text> bundle1ValueText;
+    Ref<Text> bundle2ValueText;
+    Ref<Text> bundle3ValueText;
+    Ref<Text> item1ValueText;
+    Ref<Text> item2ValueText;
+    Ref<Text> item3ValueText;
+    Ref<Text> item4ValueText;
+    Ref<Text> item5ValueText;
+    Ref<Text> item6ValueText;
+    /// In the order of `kBundles` and of `kCoinPacks`.
+    static constexpr std::array kBundleLabels{&UIBuyCoinsPopup::bundle1ValueText, &UIBuyCoinsPopup::bundle2ValueText,
+                                              &UIBuyCoinsPopup::bundle3ValueText};
+    static constexpr std::array kCoinPackLabels{&UIBuyCoinsPopup::item1ValueText, &UIBuyCoinsPopup::item2ValueText,
+                                                &UIBuyCoinsPopup::item3ValueText, &UIBuyCoinsPopup::item4ValueText,
+                                                &UIBuyCoinsPopup::item5ValueText, &UIBuyCoinsPopup::item6ValueText};
+
     std::vector<Ref<Image>> starImages;
-    Range blinkInterval{0.5f, 2};
-    Range fadeDuration{0.5f, 1.5f};
-    Range starAlpha{0.3f, 1};
+    float minBlinkInterval = 0.5f;
+    float maxBlinkInterval = 2;
+    float minFadeDuration = 0.5f;
+    float maxFadeDuration = 1.5f;
+    float minAlpha = 0.3f;
+    float maxAlpha = 1;
     float rotationDuration = 2;
     Vec3 rotationAxis{0, 0, 360};
 
@@ -38,12 +56,14 @@ public:
     void OnCloseButtonPressed();
     void StopBlinkingAndRotating();
     void BuyCoin(int coin) { Grant({.coin = coin}); }
-    void BuyCoinBundle(const Bundle& bundle) { GrantWithNotice(bundle); }
+    void BuyCoinBundle(const Bundle& bundle);
+    void CheckTokenLevelForInfo();
 
 private:
     void OnEnable() override;
     void OnStart() override;
     void OnDisable() override;
+    std::vector<PriceLabel> PriceLabels() const override;
     void CheckPurchase(const std::string& id) override;
     void StartBlinkingAndRotating();
     Task<> Blink(Ref<Image> star);

@@ -13,6 +13,7 @@ public:
         {.coin = 50, .magnet = 4, .shuffle = 4},
     }};
 
+    Ref<Text> dutyFreePackagePrice;
     int bundle_2_LockedLevel = 43; ///< The level from which the first gift is offered.
     Ref<Object> bundle_2_LockedButton;
     Ref<Object> bundle_2_FreeButton;
@@ -48,6 +49,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    std::vector<PriceLabel> PriceLabels() const override { return {{kPaidBundle.id, dutyFreePackagePrice}}; }
     void CheckPurchase(const std::string& id) override;
     void ClaimGift(std::size_t gift, Text& claimText);
     static bool CheckSave(std::size_t stringParseOrder);
