@@ -388,6 +388,26 @@ TEST_F(BoosterTest, UndoIsTaughtAtSixObjectsEvenIfTheyMergeAway) {
     EXPECT_TRUE(ClockRuns() && LevelView::TakesInput());
 }
 
+TEST_F(BoosterTest, UndoTutorialEndedByAnotherPowerupLeavesUndoFreeOnAnEmptyBar) {
+    BootWith(1, 5);
+    EnterLevel(SmallLevel());
+    TapKinds({"Duck", "Duck", "BeachBall", "BeachBall", "Duck", "BeachBall"}, 0);
+    game->Wait(2);
+    Of(Magnet).object().Get<InGameBoosters>()->ClickedPowerUpButton();
+    game->Wait(3);
+    TapButton(Undo);
+    EXPECT_EQ(Tokens(Undo), 2);
+}
+
+TEST_F(BoosterTest, QuittingDuringATutorialIsClean) {
+    BootWith(0, 3);
+    EnterLevel(SmallLevel(), 1);
+    ASSERT_THAT(Observe::Popups(), ElementsAre("TutorialPopup"));
+    EnterLevel(SmallLevel(), 1);
+    EXPECT_FALSE(ClockRuns());
+    Play("quit");
+}
+
 TEST_F(BoosterTest, ATutorialAnsweredBeforeItsPopupComesDoesNotStick) {
     BootWith(0, 3);
     EnterLevel(SmallLevel(), 0);

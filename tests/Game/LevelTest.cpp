@@ -2,6 +2,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Services/CloudStore.h"
+#include "Engine/Storage/Assets.h"
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GameSceneHandler.h"
@@ -46,6 +47,15 @@ TEST_F(PlayTest, LevelsPastTheEndRepeatTheLaterOnes) {
         EXPECT_EQ(manager.GetLevelDataNew(index)->level, level) << index;
     manager.levels.data.resize(10);
     EXPECT_EQ(manager.GetLevelDataNew(10)->level, 1);
+}
+
+TEST_F(PlayTest, LevelListThatDoesNotParseLeavesThePreviousOne) {
+    Boot();
+    Files::Replace(folder / "LevelDataJson.json", R"([{"level": 7}, {"goals": )", Files::Durability::Cached);
+    Assets::UseFolder(folder);
+    ExpectError("Cannot load LevelDataJson.json");
+    LevelDataManager::Instance()->LoadJsonFile();
+    EXPECT_EQ(LevelDataManager::Instance()->GetLevelDataNew(999)->level, 1000);
 }
 
 TEST_F(PlayTest, SynchronisationKeepsTheHandOverOnlyUntilTheLevelHasReadIt) {
@@ -176,6 +186,32 @@ TEST_F(PlayTest, TimeOutSellsThirtySecondsOnce) {
     EXPECT_NEAR(SecondsLeft(), 30, 0.5);
     EXPECT_TRUE(ClockRuns());
     Play("until popup TimeOutPopup");
+}
+
+TEST_F(PlayTest, PauseJustAfterTheTimeRanOutDoesNotAskForCoinsTwice) {
+    Boot(R"({"playerProperties": {"coin": 900}})");
+    EnterLevel(FourKinds(3, 3));
+    game->WaitUntil("the time to run out", [] { return !ClockRuns(); });
+    Play("press OpenLeavePopup\nuntil popup LeavePopup");
+    FindFirst<GameSceneHandler>()->CloseCurrentPopup();
+    Play("until button PayToContinue");
+    ClickThrice("PayToContinue");
+    Play("wait 2");
+    EXPECT_THAT(Observe::Popups(), IsEmpty());
+    EXPECT_TRUE(ClockRuns());
+}
+
+TEST_F(PlayTest, FailedLevelSellsNoContinueAndFailsOnce) {
+    Boot();
+    EnterLevel(FourKinds());
+    TapKinds({"Donut", "Donut", "Suitcase", "Suitcase", "BeachBall", "BeachBall"});
+    TapKinds({"Duck"}, 0);
+    for (int egglet = 0; egglet < 2; ++egglet)
+        FindFirst<GameSceneHandler>()->OpenFailPopUp();
+    Play("wait 2");
+    EXPECT_THAT(Observe::Popups(), ElementsAre("FailPopUp"));
+    Play("press GoMainMenu\nuntil scene MenuScene");
+    EXPECT_EQ(Lives(), 4);
 }
 
 TEST_F(PlayTest, LastGoalThatArrivesDuringTheTimeOutWinsOncePaidFor) {

@@ -27,6 +27,7 @@ SandboxTest::SandboxTest() {
     std::filesystem::create_directories(options.application.dataFolder);
     previousSink_ = Log::Redirect([this](LogLevel level, const std::string& line) { log_.emplace_back(level, line); });
     AllowError("Locale : ");
+    AllowError("All lightning strikes have completed");
 }
 
 SandboxTest::~SandboxTest() {

@@ -32,7 +32,7 @@ bool GameSceneHandler::IsOver() const { return leaving_ || GameManager::Instance
 
 Task<> GameSceneHandler::Waiter(float time, std::function<void()> open) {
     co_await Wait(time);
-    if (!IsOver())
+    if (!IsOver() && !failed_)
         open();
 }
 
@@ -61,7 +61,10 @@ void GameSceneHandler::OpenBuyBoosterPopup(BoosterDefinition bData) {
 }
 
 void GameSceneHandler::OpenTimeOutPopup() {
-    StartRoutine(Waiter(kTimeOutDelay, [this] {
+    // A popup that closes during the wait lets the empty clock run out again, which must not be sold twice.
+    if (timeOutWait_.IsRunning())
+        return;
+    timeOutWait_ = StartRoutine(Waiter(kTimeOutDelay, [this] {
         if (!std::exchange(GameManager::Instance()->GameEnded, true))
             OpenDarkened("Popups/TimeOutPopup");
     }));
@@ -76,7 +79,7 @@ void GameSceneHandler::OpenWinPopup() {
 }
 
 void GameSceneHandler::OpenFailPopUp() {
-    if (!IsOver())
+    if (!IsOver() && !std::exchange(failed_, true))
         OpenDarkened("Popups/FailPopUp");
 }
 

@@ -33,10 +33,12 @@ private:
     void OpenTutorialPopup(Ref<Powerup> tutorialPowerup);
     void OpenTimeOutPopup();
     void OpenBuyBoosterPopup(BoosterDefinition bData);
-    /// Calls `open` after `time`, and a frame at least, unless the level is won or being left by then.
+    /// Calls `open` after `time`, and a frame at least, unless the level is won, failed or being left by then.
     Task<> Waiter(float time, std::function<void()> open);
     bool IsOver() const;
     void OpenDarkened(const std::string& path) { OpenPopup(path, nullptr, true, false); }
 
+    TaskHandle timeOutWait_;
+    bool failed_ = false; ///< The fail popup is open: nothing that could still be bought would save the level.
     bool leaving_ = false;
 };

@@ -11,8 +11,9 @@ struct TrackableFile {
     void Fields(auto&& visit) { FIELD(Trackables); }
 };
 
-void WriteFile(const std::string& fileName, std::vector<TrackableRecord> entries) {
-    SaveRecord(fileName, TrackableFile{std::move(entries)}, Files::Durability::Cached);
+void WriteEntries(const std::string& fileName, std::vector<TrackableRecord> entries) {
+    using namespace TimeTrackingJSONHelper;
+    WriteFile(GetPath(fileName), WriteRecord(TrackableFile{std::move(entries)}, true));
 }
 
 } // namespace
@@ -58,17 +59,21 @@ std::vector<TrackableRecord> TimeTrackingJSONHelper::ReadFromJSON(const std::str
     return LoadRecord<TrackableFile>(fileName).Trackables;
 }
 
+void TimeTrackingJSONHelper::WriteFile(const Files::Path& path, const std::string& content) {
+    Files::TryReplace(path, content, Files::Durability::Cached);
+}
+
 void TimeTrackingJSONHelper::SaveTimeToJSON(const TrackableRecord& toSave, const std::string& fileName) {
     auto entries = ReadFromJSON(fileName);
     const auto found = std::ranges::find(entries, toSave.Id, &TrackableRecord::Id);
     (found == entries.end() ? entries.emplace_back() : *found) = toSave;
-    WriteFile(fileName, std::move(entries));
+    WriteEntries(fileName, std::move(entries));
 }
 
 void TimeTrackingJSONHelper::DeleteFromJSON(const TrackableRecord& toDelete, const std::string& fileName) {
     auto entries = ReadFromJSON(fileName);
     if (const auto found = std::ranges::find(entries, toDelete.Id, &TrackableRecord::Id); found != entries.end()) {
         entries.erase(found);
-        WriteFile(fileName, std::move(entries));
+        WriteEntries(fileName, std::move(entries));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Event.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Storage/Record.h"
 
 #include <string>
@@ -40,9 +41,13 @@ namespace TimeTrackingJSONHelper {
 
 inline constexpr const char* kFileName = "Trackables.json";
 
+inline Files::Path GetPath(const std::string& fileName) { return Files::DataPath(fileName); }
+/// Empty when the file is missing.
+inline std::string ReadFile(const Files::Path& path) { return Files::Read(path).value_or(""); }
 /// A file that does not parse is set aside and holds nothing.
 std::vector<TrackableRecord> ReadFromJSON(const std::string& fileName);
 // A failed write is logged.
+void WriteFile(const Files::Path& path, const std::string& content);
 void SaveTimeToJSON(const TrackableRecord& toSave, const std::string& fileName);
 void DeleteFromJSON(const TrackableRecord& toDelete, const std::string& fileName);
 

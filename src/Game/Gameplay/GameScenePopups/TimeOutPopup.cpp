@@ -1,6 +1,5 @@
 #include "Game/Gameplay/GameScenePopups/TimeOutPopup.h"
 
-#include "Engine/Scene/World.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GameSceneHandler.h"
 #include "Game/Gameplay/TimeManager.h"

@@ -53,13 +53,13 @@ void PowerupStatusUI::Show(const Powerup& data, bool isOpen) {
 
 void PowerupStatusUI::InitializeForTutorial(Powerup& data, bool isTutorial, bool isTutorialForMe) {
     _myPowerUpData = data;
+    tutorialOnMe = isTutorial && isTutorialForMe;
     boosterImage->sprite = NormalSprite;
     InitializePowerup(data);
     if (!isTutorial)
         return;
     SetForTutorial(isTutorialForMe);
     if (isTutorialForMe) {
-        tutorialOnMe = true;
         Object& holder = *object().Parent();
         holder.SetSiblingIndex(int(holder.Children().size()));
     }

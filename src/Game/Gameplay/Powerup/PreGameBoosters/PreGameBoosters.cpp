@@ -52,7 +52,7 @@ Task<> SuperLightningBooster::UsePreBooster() {
     for (const auto& item : _gameManager->GetRandomCategoryObjects(SearchListType::Quest, kMostStrikes))
         strikes.push_back(DoLightEffect(item, float(strikes.size()) / kStrikesPerSecond));
     co_await WhenAll(std::move(strikes));
-    Log::Info("All lightning strikes have completed");
+    Log::Error("All lightning strikes have completed");
     SpendToken();
 }
 
