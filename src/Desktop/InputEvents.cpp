@@ -18,7 +18,8 @@ void ReportInput(const SDL_Event& event, const Viewport& viewport) {
     case SDL_MOUSEMOTION: Input::ReportPointerMove(viewport.ToScreen({event.motion.x, event.motion.y})); break;
     case SDL_MOUSEWHEEL: Input::ReportWheel(event.wheel.preciseY); break;
     case SDL_KEYDOWN:
-        if (const SDL_Keycode key = event.key.keysym.sym; !event.key.repeat || key == SDLK_BACKSPACE)
+        if (const SDL_Keycode key = event.key.keysym.sym;
+            !event.key.repeat || key == SDLK_BACKSPACE || key == SDLK_DELETE || key == SDLK_LEFT || key == SDLK_RIGHT)
             Input::ReportKey(SDL_GetKeyName(key == SDLK_KP_ENTER ? SDLK_RETURN : key));
         break;
     case SDL_TEXTINPUT: Input::ReportText(event.text.text); break;

@@ -185,6 +185,21 @@ TEST_F(InterfaceTest, TextOfAnyBytesCanBeLaidOutInAnyRectangle) {
                 EXPECT_GT(TextLayout::Fit(words, Rect::Around({0, 0}, Vec2(side)), 60, Align::Left, overflow).size, 0);
 }
 
+TEST_F(InterfaceTest, TextInputEditsAtItsCaret) {
+    TextInput& input = AddTextInput(canvas, Box::Sized(600, 120), "Name");
+    input.SetText("a🇹🇷bc");
+    Tap({0, 0});
+    for (const char* key : {"Right", "Delete", "Left", "Left", "Backspace", "Delete"})
+        Input::ReportKey(key);
+    Input::ReportText("ë");
+    for (const char* key : {"Home", "Left", "Backspace"})
+        Input::ReportKey(key);
+    Input::ReportText("Z");
+    Frames();
+    EXPECT_EQ(input.GetText(), "Zaëc");
+    EXPECT_EQ(input.caretPosition, 1);
+}
+
 TEST_F(InterfaceTest, TextInputTakesKeysOnlyWhileFocusedAndErasesWholeCharacters) {
     TextInput& input = AddTextInput(canvas, Box::Sized(600, 120), "Name");
     std::vector<std::string> ended;

@@ -35,8 +35,8 @@ Object& AddHand(Object& parent, Vec2 tip) {
     return hand;
 }
 
-TutorialScene::PhaseParts AddPhase(Object& canvas, Vec2 maskSize, const Box& messageBox, Caption message,
-                                   Vec2 fingertip) {
+void AddPhase(Object& canvas, const TutorialScene::PhaseParts& phase, Vec2 maskSize, const Box& messageBox,
+              Caption message, Vec2 fingertip) {
     Object& root = canvas.Child("Phase", Box::Fill()).SetActive(false);
     auto& shade = root.Add<CutOut>();
     shade.color = Rgb(0x080D2E, 0.72f);
@@ -48,7 +48,11 @@ TutorialScene::PhaseParts AddPhase(Object& canvas, Vec2 maskSize, const Box& mes
     Object& card = AddImage(root, messageBox, CardFace(Tone::Cream, 56)).object();
     AddText(card, Box::Fill(50, 24, 50, 24 + kLip), std::move(message), Ink(60).Wrapped());
     AddSpring(card);
-    return {root, card, shade.hole, AddHand(root, fingertip), shade};
+    phase.tutorialObject = root;
+    phase.messagePopup = card;
+    phase.maskingShapeGO = shade.hole;
+    phase.handPhaseGO = AddHand(root, fingertip);
+    phase.alpha = shade;
 }
 
 void BuildTutorialScene() {
@@ -70,14 +74,14 @@ void BuildTutorialScene() {
     tutorial.phase1_maskingShapeGOBack =
         AddImage(*tutorial.phase1_bg, Box::Sized(kFirstMaskSize.x, kFirstMaskSize.y), Well(kWhite.WithAlpha(0.1f), 56))
             .object();
-    tutorial.phase1 = AddPhase(canvas, kFirstMaskSize, Box::At(0, 130, 880, 250), Term("TutorialMatch"), {-105, -40});
-    tutorial.phase2 =
-        AddPhase(canvas, {420, 260}, Box::At(Anchor::Top, 0, -760, 880, 250), Term("TutorialGoals"), {-50, -230});
-    tutorial.phase3 =
-        AddPhase(canvas, {390, 140}, Box::At(Anchor::Top, 0, -520, 880, 250), Term("TutorialClock"), {70, 60});
+    AddPhase(canvas, tutorial.Phase1(), kFirstMaskSize, Box::At(0, 130, 880, 250), Term("TutorialMatch"), {-105, -40});
+    AddPhase(canvas, tutorial.Phase2(), {420, 260}, Box::At(Anchor::Top, 0, -760, 880, 250), Term("TutorialGoals"),
+             {-50, -230});
+    AddPhase(canvas, tutorial.Phase3(), {390, 140}, Box::At(Anchor::Top, 0, -520, 880, 250), Term("TutorialClock"),
+             {70, 60});
 
     for (int i = 0; i < 3; ++i) {
-        Button& button = AddPlainButton(*tutorial.phase1.tutorialObject, Box::Sized(240, 260), nullptr,
+        Button& button = AddPlainButton(*tutorial.phase1_tutorialObject, Box::Sized(240, 260), nullptr,
                                         Named(fmt::format("ClickObject:{}", i)));
         auto& area = button.object().Add<TutorialClickArea>();
         button.Bind(BIND(area, ClickObject));

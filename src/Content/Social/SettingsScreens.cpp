@@ -154,7 +154,8 @@ void BuildLanguageScreen(Object& root) {
 
     AddText(dialog.Row(60), Box::Fill(), Term("ChooseLanguage"), Ink(44));
     Object& flags = dialog.Row(672);
-    screen.contentTransform = AddGrid(flags, UILanguage::kColumns, {174, 208}).content;
+    screen.scrollRect = AddGrid(flags, UILanguage::kColumns, {174, 208});
+    screen.contentTransform = screen.scrollRect->content;
     AddImage(flags, Box::At(Anchor::BottomRight, -276, 122, 490, 176), "Social/PaperPlane");
     screen.languagePrefab = BuildLanguageCell;
 }

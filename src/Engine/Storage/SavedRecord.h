@@ -5,8 +5,8 @@
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Json.h"
 
-/// A default record when the file is missing or empty. One that does not parse is set aside first.
-template <class T> T LoadRecord(const std::string& fileName) {
+/// Nothing when the file is missing or empty. One that does not parse is set aside first.
+template <class T> std::optional<T> FindRecord(const std::string& fileName) {
     const Files::Path path = Files::DataPath(fileName);
     try {
         if (const std::string text = Files::Read(path).value_or(""); !text.empty())
@@ -18,6 +18,10 @@ template <class T> T LoadRecord(const std::string& fileName) {
     return {};
 }
 
-template <class T> void SaveRecord(const std::string& fileName, const T& record, Files::Durability durability) {
-    Files::TryReplace(Files::DataPath(fileName), WriteRecord(record, true), durability);
+/// A default record where `FindRecord` finds none.
+template <class T> T LoadRecord(const std::string& fileName) { return FindRecord<T>(fileName).value_or(T{}); }
+
+/// False when it failed.
+template <class T> bool SaveRecord(const std::string& fileName, const T& record, Files::Durability durability) {
+    return Files::TryReplace(Files::DataPath(fileName), WriteRecord(record, true), durability);
 }

@@ -4,6 +4,17 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Text/Locale.h"
 
+namespace {
+
+std::size_t LengthOf(const std::string& text) { return Locale::SplitGraphemes(text).size(); }
+
+} // namespace
+
+void TextInput::SetText(const std::string& text) {
+    label->SetText(text);
+    caretPosition = LengthOf(text);
+}
+
 void TextInput::OnClick() {
     focused_ = interactable;
     Button::OnClick();
@@ -18,29 +29,47 @@ void TextInput::OnEnable() {
     Listen(Input::OnKey, &TextInput::OnKey);
     Listen(Input::OnText, [this](const std::string& typed) {
         if (focused_)
-            Change(GetText() + typed);
+            Replace(caretPosition, caretPosition, typed);
     });
 }
 
 void TextInput::OnLateUpdate() {
     caret->SetActive(focused_ && glm::fract(Clock::RealNow()) < 0.6);
-    if (focused_)
-        caret->SetAnchoredPosition({label->Layout().end.x + caret->Size().x, 0});
+    if (!focused_)
+        return;
+    const TextLayout& layout = label->Layout();
+    const bool inside = caretPosition < layout.glyphs.size();
+    caret->SetAnchoredPosition({inside ? layout.glyphs[caretPosition].pen.x : layout.end.x + caret->Size().x, 0});
 }
 
 void TextInput::OnKey(const std::string& key) {
-    if (key == "Return" || key == "Escape") {
+    if (!focused_)
+        return;
+    const std::size_t length = LengthOf(GetText());
+    if (key == "Return" || key == "Escape")
         EndEdit();
-    } else if (key == "Backspace" && focused_) {
-        const auto graphemes = Locale::SplitGraphemes(GetText());
-        std::string shorter;
-        for (std::size_t i = 0; i + 1 < graphemes.size(); ++i)
-            shorter += graphemes[i].text;
-        Change(shorter);
-    }
+    else if (key == "Backspace" && caretPosition > 0)
+        Replace(caretPosition - 1, caretPosition, "");
+    else if (key == "Delete" && caretPosition < length)
+        Replace(caretPosition, caretPosition + 1, "");
+    else if (key == "Left" && caretPosition > 0)
+        --caretPosition;
+    else if (key == "Right" && caretPosition < length)
+        ++caretPosition;
+    else if (key == "Home" || key == "End")
+        caretPosition = key == "Home" ? 0 : length;
 }
 
-void TextInput::Change(const std::string& text) {
-    SetText(text);
+void TextInput::Replace(std::size_t from, std::size_t to, const std::string& typed) {
+    std::string before;
+    std::string after;
+    for (std::size_t i = 0; const auto& character : Locale::SplitGraphemes(GetText())) {
+        if (i < from || i >= to)
+            (i < from ? before : after) += character.text;
+        ++i;
+    }
+    const std::string text = before + typed + after;
+    label->SetText(text);
+    caretPosition = LengthOf(before + typed);
     onValueChanged.Raise(text);
 }

@@ -7,12 +7,14 @@
 class TextInput : public Button {
 public:
     Ref<Text> label;
-    Ref<Object> caret; ///< A child of the label, blinking where the next character goes.
+    Ref<Object> caret;             ///< A child of the label, blinking where the next character goes.
+    std::size_t caretPosition = 0; ///< The number of whole characters before it.
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
 
     const std::string& GetText() const { return label->GetText(); }
-    void SetText(const std::string& text) { label->SetText(text); }
+    /// Puts the caret at the end.
+    void SetText(const std::string& text);
     bool HasFocus() const { return focused_; }
     void EndEdit();
 
@@ -23,7 +25,8 @@ private:
     void OnDisable() override { EndEdit(); }
     void OnLateUpdate() override;
     void OnKey(const std::string& key);
-    void Change(const std::string& text);
+    /// Puts `typed` in place of the characters from `from` up to `to`, and the caret behind it.
+    void Replace(std::size_t from, std::size_t to, const std::string& typed);
 
     bool focused_ = false;
 };

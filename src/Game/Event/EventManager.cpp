@@ -158,13 +158,20 @@ void EventManager::InitializeSystem() {
     eventTargetReward = Table().TargetOf(eventCurrentLevel);
     ChangeEventRequestImage();
     eventCurrentCollectedItemCount = std::clamp(eventCurrentCollectedItemCount, 0, requiredObjectCount);
-    EventDisplay::ShowCount(*requestCountSlider, *requestCountText, float(eventCurrentCollectedItemCount),
-                            requiredObjectCount);
-    requestObjectImage->sprite = targetObjectItem = Table().targetObjectsList.at(eventTargetReward.targetObjectID);
+    SetRequestSlider(requiredObjectCount, eventCurrentCollectedItemCount);
+    SetRequestObjectImage();
     EventDisplay::ShowReward(nextRewardImages, eventTargetReward.rewardType);
     // This also completes a stage that was full when the game was last closed.
     SetPreviewSlider(eventCurrentCollectedItemCount);
     GetRecentCollected();
+}
+
+void EventManager::SetRequestSlider(int requestMaxValue, int collectedValue) {
+    EventDisplay::ShowCount(*requestCountSlider, *requestCountText, float(collectedValue), requestMaxValue);
+}
+
+void EventManager::SetRequestObjectImage() {
+    requestObjectImage->sprite = targetObjectItem = Table().targetObjectsList.at(eventTargetReward.targetObjectID);
 }
 
 int EventManager::WhichLevelBetweenLevelList(int rewardLevel) const {

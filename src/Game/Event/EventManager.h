@@ -92,6 +92,8 @@ private:
     Task<> Countdown();
     void OnCountdownFinished();
     void ClearProgress();
+    void SetRequestSlider(int requestMaxValue, int collectedValue);
+    void SetRequestObjectImage();
     void AnimatePreviewSlider(int targetValue, float animationDuration, float setDelay);
     void CompleteStage(float drainSeconds);
     bool HasClaim(int index) const;

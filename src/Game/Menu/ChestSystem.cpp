@@ -76,7 +76,7 @@ BoosterDefinition ChestSystem::GetRandomReward() const {
     std::erase_if(unlocked, [](const auto& booster) { return booster->unlockLevel > Player::ins().Level; });
     if (!unlocked.empty())
         return Random::Pick(unlocked);
-    Log::Error("Mevcut seviyeye uygun bir booster bulunamad\uFFFD.");
+    Log::Error("Mevcut seviyeye uygun bir booster bulunamadı.");
     return nullptr;
 }
 

@@ -72,7 +72,7 @@ void TutorialScene::StartFirstPhase() {
     CallAfter(0.01f, [this] { InvokeFirstPhaseOpenMenu(); });
     Log::Info("StartFirstPhase");
     if (spawnSlots.size() >= kGuidedTaps) {
-        UpdateUIPosition(*spawnSlots[1], *phase1.maskingShapeGO);
+        UpdateUIPosition(*spawnSlots[1], *phase1_maskingShapeGO);
         for (std::size_t i = 0; i < kGuidedTaps; ++i)
             UpdateUIPosition(*spawnSlots[i], clickAreas.at(i)->object());
     }
@@ -104,11 +104,11 @@ void TutorialScene::Show(const PhaseParts& phase) {
 }
 
 void TutorialScene::InvokeFirstPhaseOpenMenu() {
-    phase1_maskingShapeGOBack->SetLocalPosition(phase1.maskingShapeGO->LocalPosition());
-    phase1.handPhaseGO->SetAnchoredPosition(clickAreas.front()->object().AnchoredPosition() + Vec2(kHandOffset, 0));
+    phase1_maskingShapeGOBack->SetLocalPosition(phase1_maskingShapeGO->LocalPosition());
+    phase1_handPhaseGO->SetAnchoredPosition(clickAreas.front()->object().AnchoredPosition() + Vec2(kHandOffset, 0));
     QuestContainerOutline(false);
     phase1_bg->SetActive(true);
-    Show(phase1);
+    Show(Phase1());
     LetTapsReach(Layer::Tutorial);
 }
 
@@ -117,16 +117,16 @@ void TutorialScene::CheckFirstPhaseClick() {
     if (next == clickAreas.end())
         CallAfter(1, [this] { EndFirstPhase(); });
     else
-        LocalMoveTo(phase1.handPhaseGO, Axis::X, (*next)->object().LocalPosition().x + kHandOffset, 0.5f)
+        LocalMoveTo(phase1_handPhaseGO, Axis::X, (*next)->object().LocalPosition().x + kHandOffset, 0.5f)
             .With(Ease::InOutSine);
 }
 
 void TutorialScene::EndFirstPhase() {
     QuestContainerOutline(true);
-    for (const auto& part : {phase1.messagePopup, phase1.maskingShapeGO, phase1_maskingShapeGOBack, phase1.handPhaseGO})
+    for (const auto& part : {phase1_messagePopup, phase1_maskingShapeGO, phase1_maskingShapeGOBack, phase1_handPhaseGO})
         part->SetActive(false);
-    FadeTo(phase1.handPhaseGO->Get<Group>(), 0, kFadeTime);
-    FadeTo(phase1.alpha, 0, kFadeTime).OnComplete(*this, [this] { StartSecondPhase(); });
+    FadeTo(phase1_handPhaseGO->Get<Group>(), 0, kFadeTime);
+    FadeTo(phase1_alpha, 0, kFadeTime).OnComplete(*this, [this] { StartSecondPhase(); });
 }
 
 void TutorialScene::PointAt(const PhaseParts& phase, Vec3 point, float handRise, float handSweep, const Action& end) {
@@ -148,31 +148,31 @@ void TutorialScene::Dismiss(const PhaseParts& phase, const Action& next) {
 
 void TutorialScene::StartSecondPhase() {
     QuestContainerOutline(true);
-    phase1.tutorialObject->SetActive(false);
+    phase1_tutorialObject->SetActive(false);
     phase1_bg->SetActive(false);
     const auto cards = questPanel->Children();
     const Vec3 middle = cards.size() < 2 ? questPanel->Position() : (cards[0]->Position() + cards[1]->Position()) / 2.f;
-    PointAt(phase2, middle, 120, 100, BIND(*this, EndSecondPhase));
+    PointAt(Phase2(), middle, 120, 100, BIND(*this, EndSecondPhase));
 }
 
 void TutorialScene::EndSecondPhase() {
     QuestContainerOutline(false);
-    Dismiss(phase2, BIND(*this, StartThirdPhase));
+    Dismiss(Phase2(), BIND(*this, StartThirdPhase));
 }
 
 void TutorialScene::StartThirdPhase() {
     QuestContainerOutline(false);
-    phase2.tutorialObject->SetActive(false);
-    PointAt(phase3, timeCounter->Position(), -120, -100, BIND(*this, EndThirdPhase));
+    phase2_tutorialObject->SetActive(false);
+    PointAt(Phase3(), timeCounter->Position(), -120, -100, BIND(*this, EndThirdPhase));
 }
 
 void TutorialScene::EndThirdPhase() {
     QuestContainerOutline(true);
-    Dismiss(phase3, BIND(*this, StartTutorialGame));
+    Dismiss(Phase3(), BIND(*this, StartTutorialGame));
 }
 
 void TutorialScene::StartTutorialGame() {
-    phase3.tutorialObject->SetActive(false);
+    phase3_tutorialObject->SetActive(false);
     LetTapsReach(Layer::Field);
 }
 

@@ -22,26 +22,52 @@ public:
 /// Guides the first level: tap three alike, look at the goals, look at the clock.
 class TutorialScene : public Component {
 public:
+    /// The fields of one phase, so that the phases can share their steps.
     struct PhaseParts {
-        Ref<Object> tutorialObject;
-        Ref<Object> messagePopup;
-        Ref<Object> maskingShapeGO; ///< The hole in the shade.
-        Ref<Object> handPhaseGO;    ///< It has a `Group`.
-        Ref<Graphic> alpha;         ///< The shade.
+        Ref<Object>& tutorialObject;
+        Ref<Object>& messagePopup;
+        Ref<Object>& maskingShapeGO; ///< The hole in the shade.
+        Ref<Object>& handPhaseGO;    ///< It has a `Group`.
+        Ref<Graphic>& alpha;         ///< The shade.
     };
 
     TransitionSettings transition;
     /// The first three take the board objects, the rest the goal objects.
     std::vector<Ref<Object>> spawnSlots;
     Ref<Canvas> canvas;
-    PhaseParts phase1;
-    PhaseParts phase2;
-    PhaseParts phase3;
+
+    Ref<Object> phase1_tutorialObject;
+    Ref<Object> phase1_messagePopup;
+    Ref<Object> phase1_maskingShapeGO;
+    Ref<Object> phase1_handPhaseGO;
+    Ref<Graphic> phase1_alpha;
     Ref<Object> phase1_bg;
     Ref<Object> phase1_maskingShapeGOBack;
     std::vector<Ref<TutorialClickArea>> clickAreas;
+
+    Ref<Object> phase2_tutorialObject;
+    Ref<Object> phase2_messagePopup;
+    Ref<Object> phase2_maskingShapeGO;
+    Ref<Object> phase2_handPhaseGO;
+    Ref<Graphic> phase2_alpha;
     Ref<Object> questPanel;
+
+    Ref<Object> phase3_tutorialObject;
+    Ref<Object> phase3_messagePopup;
+    Ref<Object> phase3_maskingShapeGO;
+    Ref<Object> phase3_handPhaseGO;
+    Ref<Graphic> phase3_alpha;
     Ref<Object> timeCounter;
+
+    PhaseParts Phase1() {
+        return {phase1_tutorialObject, phase1_messagePopup, phase1_maskingShapeGO, phase1_handPhaseGO, phase1_alpha};
+    }
+    PhaseParts Phase2() {
+        return {phase2_tutorialObject, phase2_messagePopup, phase2_maskingShapeGO, phase2_handPhaseGO, phase2_alpha};
+    }
+    PhaseParts Phase3() {
+        return {phase3_tutorialObject, phase3_messagePopup, phase3_maskingShapeGO, phase3_handPhaseGO, phase3_alpha};
+    }
 
     void StartFirstPhase();
     void InvokeFirstPhaseOpenMenu();

@@ -144,7 +144,7 @@ TEST_F(SocialTest, EachPairOfBoardsIsRenewedOnItsOwnDay) {
 TEST_F(SocialTest, DamagedBoardsAreReplaced) {
     GivenInstalled(R"({"playerProperties": {"weeklyScore": 12}})");
     WriteFile(kFile, R"({"leaderboard": [{"na)");
-    ExpectError("Failed to load the leaderboards");
+    ExpectError("leaderboardSave.json: ");
     EnterMenu();
     EXPECT_EQ(ReadFile(std::string(kFile) + ".bad"), R"({"leaderboard": [{"na)");
     EXPECT_EQ(Boards().leaderboard.size(), 200u);

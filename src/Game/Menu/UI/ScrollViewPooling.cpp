@@ -65,4 +65,4 @@ void ScrollViewPooling::UpdateVisibleItems(int firstIndex, int lastIndex) {
         UpdateItem(*activeItems[i], firstIndex + i);
 }
 
-void ScrollViewPooling::OnScrollEndReached() { Log::Info("Scroll'un sonuna ula��ld�!"); }
+void ScrollViewPooling::OnScrollEndReached() { Log::Info("Scroll'un sonuna ulaşıldı!"); }

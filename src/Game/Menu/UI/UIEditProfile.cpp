@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Text/Locale.h"
 #include "Game/Profile/Player.h"
 
 void UIEditProfile::OnStart() {
@@ -11,6 +12,7 @@ void UIEditProfile::OnStart() {
     currentName = Player::ins().Settings.Name;
     nameInputField->SetText(currentName);
     nameInputField->onEndEdit.Subscribe(*this, [this](const std::string&) { SaveInputField(); });
+    nameInputField->onValueChanged.Subscribe(*this, [this](const std::string& text) { ClampCaret(text); });
     Initialize();
 }
 
@@ -67,6 +69,10 @@ void UIEditProfile::SaveAvatar() { Player::ins().Settings.SetAvatar(currentSelec
 void UIEditProfile::SaveInputField() {
     currentName = nameInputField->GetText();
     Player::ins().Settings.SetName(currentName);
+}
+
+void UIEditProfile::ClampCaret(const std::string& text) {
+    nameInputField->caretPosition = std::min(nameInputField->caretPosition, Locale::SplitGraphemes(text).size());
 }
 
 void UIEditProfile::OnCloseButtonClicked() {

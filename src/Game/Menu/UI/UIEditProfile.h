@@ -26,6 +26,7 @@ public:
     Task<> SmoothScroll(float targetPosition);
     void SaveAvatar();
     void SaveInputField();
+    void ClampCaret(const std::string& text);
     void OnEditButtonClicked() { nameInputField->OnClick(); }
     void OnCloseButtonClicked();
 

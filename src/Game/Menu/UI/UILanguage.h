@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Ui/ScrollView.h"
 #include "Game/Menu/UI/UILanguageButton.h"
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
 
@@ -10,6 +11,7 @@ public:
 
     Template languagePrefab;
     Ref<Object> contentTransform;
+    Ref<ScrollView> scrollRect;
 
     std::string currentLanguage;
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Storage/Assets.h"
-#include "Engine/Storage/Json.h"
+#include "Engine/Storage/SavedRecord.h"
 #include "Engine/Storage/StoredSettings.h"
 #include "Game/Data/PrefabLoader.h"
 #include "Game/Profile/Player.h"
@@ -14,18 +14,6 @@
 namespace {
 
 constexpr const char* kCleanedSetting = "LDR_CLEAN";
-
-/// Nothing when there is no file, or none that can be used; such a one is set aside.
-std::optional<MenuLeaderboards::LeaderboardSaveData> ReadSaved() {
-    try {
-        if (const auto text = Files::Read(MenuLeaderboards::savePath()))
-            return ParseRecord<MenuLeaderboards::LeaderboardSaveData>(*text);
-    } catch (const std::exception& error) {
-        Log::Error("Failed to load the leaderboards: {}", error.what());
-        Files::SetAside(MenuLeaderboards::savePath());
-    }
-    return std::nullopt;
-}
 
 bool HasExpired(const std::string& timestamp, int days, UtcTime now) {
     const auto renewed = LocalTimestamp::Parse(timestamp);
@@ -80,7 +68,7 @@ void MenuLeaderboards::StartLeaderboards() {
 }
 
 void MenuLeaderboards::LoadLeaderboards() {
-    const auto found = ReadSaved();
+    const auto found = FindRecord<LeaderboardSaveData>(kFileName);
     LeaderboardSaveData saved = found.value_or(LeaderboardSaveData());
     leaderboard = std::move(saved.leaderboard);
     leaderboardCountry = std::move(saved.leaderboardCountry);
@@ -95,7 +83,7 @@ void MenuLeaderboards::LoadLeaderboards() {
 }
 
 void MenuLeaderboards::CheckAndUpdateLeaderboards() {
-    LeaderboardSaveData saved = ReadSaved().value_or(LeaderboardSaveData());
+    LeaderboardSaveData saved = LoadRecord<LeaderboardSaveData>(kFileName);
     const UtcTime now = Clock::UtcNow();
     if (HasExpired(saved.leaderboardTimestamp, leaderBoardRefresh, now)) {
         RefreshLeaderboard();
@@ -132,7 +120,7 @@ void MenuLeaderboards::SaveLeaderboards() const {
 bool MenuLeaderboards::Write(const std::string& timestamp, const std::string& weeklyTimestamp) const {
     const LeaderboardSaveData data{leaderboard, leaderboardCountry, leaderboardWeekly, leaderboardWeeklyCountry,
                                    timestamp,   weeklyTimestamp};
-    return Files::TryReplace(savePath(), WriteRecord(data, true), Files::Durability::Cached);
+    return SaveRecord(kFileName, data, Files::Durability::Cached);
 }
 
 void MenuLeaderboards::LeaderBoardFill() { Fill(leaderboard, Player::ins().Star, leaderboardScoreOffset); }
@@ -161,9 +149,9 @@ void MenuLeaderboards::Fill(Board& board, int lowestScore, Range spreadRange) {
     minimumScore = lowestScore;
     const int spread = Draw(int(spreadRange.from), int(spreadRange.to));
     if (specificCountryPlayers > numberOfPlayers)
-        return Log::Error("Hedef �lke oyuncu say�s� toplam oyuncu say�s�ndan b�y�k olamaz!");
+        return Log::Error("Hedef ülke oyuncu sayısı toplam oyuncu sayısından büyük olamaz!");
     if (targetCountryCode.empty())
-        return Log::Error("Hedef �lke code yazilmamis");
+        return Log::Error("Hedef ülke code yazilmamis");
 
     LoadNamePoolFromJSON(targetCountryCode);
     for (int i = 0; i < specificCountryPlayers; ++i)
@@ -190,7 +178,7 @@ void MenuLeaderboards::LoadNamePoolFromJSON(const std::string& fileName) {
     if (!text)
         text = ReadNamePool("DEFAULT");
     if (!text)
-        return Log::Error("DEFAULT.json dosyas� da bulunamad�! NamePool y�klenemedi.");
+        return Log::Error("DEFAULT.json dosyası da bulunamadı! NamePool yüklenemedi.");
     namePool = ParseRecord<PlayerDataList>(*text).players;
 }
 

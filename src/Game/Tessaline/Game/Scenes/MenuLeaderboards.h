@@ -9,6 +9,7 @@ namespace Tessaline::Game::Scenes {
 /// The menu scene's four boards of generated players, their file, and the avatars that stand for players.
 class MenuLeaderboards {
 public:
+    static constexpr const char* kFileName = "leaderboardSave.json";
     static constexpr int kMale = 0;
     static constexpr int kOwnEntry = -1; ///< The `gender` of the player's own entry.
 
@@ -69,7 +70,7 @@ public:
     Board leaderboardWeeklyCountry;
     Board currentList; ///< The board on screen, with the player added.
 
-    static Files::Path savePath() { return Files::DataPath("leaderboardSave.json"); }
+    static Files::Path savePath() { return Files::DataPath(kFileName); }
 
     /// An index outside its list gives the list's first avatar.
     Sprite AvatarOf(int gender, int avatarID) const;
