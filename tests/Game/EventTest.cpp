@@ -194,15 +194,21 @@ TEST_F(RoadTripEventTest, ATrackThatOutlastsItsCycleTakesNothingFromTheNext) {
 }
 
 TEST_F(RoadTripEventTest, ANewCityStartsItOver) {
-    Visit({.stage = 4, .count = 1, .claims = "111000000000000", .level = 11});
-    MenuManager::Instance()->isReturn = true;
-    Scenes::Load("MenuScene");
-    game->WaitUntil("the arrival", [] { return Shows("Welcome to"); });
-    const PlayerEvent saved = Saved().Event;
-    EXPECT_EQ(saved.eventCurrentLevel, 1);
-    EXPECT_EQ(saved.eventCurrentCollectedItemCount, 0);
-    EXPECT_EQ(saved.claimedData, kNoClaims);
-    EXPECT_EQ(saved.savedSeconds, kCycle);
+    for (const int stage : {4, kEventStages}) {
+        SCOPED_TRACE(stage);
+        Visit({.stage = stage, .count = 1, .claims = "111000000000000", .level = 11});
+        MenuManager::Instance()->isReturn = true;
+        Scenes::Load("MenuScene");
+        game->WaitUntil("the arrival", [] { return Shows("Welcome to"); });
+        const PlayerEvent saved = Saved().Event;
+        EXPECT_EQ(saved.eventCurrentLevel, 1);
+        EXPECT_EQ(saved.eventCurrentCollectedItemCount, 0);
+        EXPECT_EQ(saved.claimedData, kNoClaims);
+        EXPECT_EQ(saved.savedSeconds, kCycle);
+        Play("wait 3");
+        EXPECT_TRUE(Observe::FindButton("OnEventButtonPressed"));
+        EXPECT_TRUE(Trip().isEventActive);
+    }
 }
 
 TEST_F(RoadTripEventTest, DamagedValuesAreBroughtIntoRange) {

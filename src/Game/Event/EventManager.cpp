@@ -149,6 +149,9 @@ void EventManager::ResetEventForNewCity() {
     if (!loaded_)
         return;
     ClearProgress();
+    // One that had been finished runs again, so its widget and its objects are due.
+    isMaxLevel = false;
+    isEventActive = true;
     InitializeSystem();
 }
 

@@ -137,6 +137,15 @@ TEST_F(ShopsTest, TheTopBarSwitchesBetweenTheShopsWithoutStackingThem) {
     }
 }
 
+TEST_F(ShopsTest, TheLivesBarAndPlayPressedTogetherOpenOneShop) {
+    BootMenu(R"({"playerProperties": {"live": 0}})");
+    const Vec2 play = Observe::FindButton("OnPlayButtonPressed").value().point;
+    game->Tap(Observe::FindButton("OnBuyButtonPressed:Lives").value().point);
+    game->Tap(play);
+    Play("wait 0.5");
+    EXPECT_THAT(Observe::Popups(), ElementsAre("UIBuyLifePopup"));
+}
+
 TEST_F(ShopsTest, OffersGrantMoreAfterTheExitWarningAndCloseAtOnceAfterAPurchase) {
     struct Case {
         std::string open;

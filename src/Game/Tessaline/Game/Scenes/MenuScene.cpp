@@ -9,6 +9,8 @@
 #include "Game/Menu/MenuManager.h"
 #include "Game/Menu/SequenceManager.h"
 #include "Game/Menu/UI/Offers/UIOfferMenuItem.h"
+#include "Game/Menu/UI/Shops/FindOpenPopup.h"
+#include "Game/Menu/UI/Shops/UIBuyLivesPopup.h"
 #include "Game/Menu/UI/UIFaderController.h"
 #include "Game/Profile/Player.h"
 
@@ -18,8 +20,12 @@ PlayerProperties& MenuScene::playerProperties() { return Player::ins().playerPro
 
 void MenuScene::OnPlayButtonPressed() {
     Log::Info("{}: OnPointerClick() called with button--- Intercatable: ", object().name);
-    if (!EndlessLife::Instance()->_isEventActive && playerProperties().live < 1)
-        return OpenPopup("Popups/UIBuyLifePopup", nullptr, true, false);
+    if (!EndlessLife::Instance()->_isEventActive && playerProperties().live < 1) {
+        // The lives bar may just have opened it, and two shops would overwrite each other's cards.
+        if (!FindOpenPopup<UIBuyLivesPopup>())
+            OpenPopup("Popups/UIBuyLifePopup", nullptr, true, false);
+        return;
+    }
 
     FindFirst<UIThorMenuItem>()->FadeOut();
     FindFirst<UINewyorkMenuItem>()->FadeOut();
