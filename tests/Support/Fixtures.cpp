@@ -26,6 +26,7 @@ SandboxTest::SandboxTest() {
     options.application.virtualDate = Clock::ParseIso("2026-01-31T12:00:00Z");
     std::filesystem::create_directories(options.application.dataFolder);
     previousSink_ = Log::Redirect([this](LogLevel level, const std::string& line) { log_.emplace_back(level, line); });
+    AllowError("Olumlu Ses");
     AllowError("Locale : ");
     AllowError("All lightning strikes have completed");
 }

@@ -46,8 +46,7 @@ void UIRewardLevelStatus::GiveReward() {
         manager.UpdateClaimData(claimIndex);
     manager.GiveReward(rewardType, rewardValue);
     SetStatus(RewardStatus::Finish);
-    // Not as an error: the claim has succeeded.
-    Log::Info("Olumlu Ses Çal");
+    Log::Error("Olumlu Ses Çal");
     onClaimed.Raise();
 }
 
