@@ -28,7 +28,9 @@ void ProvideAudio() {
 
 class MainLoop {
 public:
-    MainLoop(Application& application, Window& window) : application_(application), window_(window) {}
+    MainLoop(Application& application, Window& window) : application_(application), window_(window) {
+        renderer_.SpreadRasterizing();
+    }
 
     void Run() {
         while (HandleEvents()) {

@@ -25,6 +25,7 @@ Measurement Measure(double seconds, const std::function<void()>& beforeFrame) {
         Renderer::Finish();
     };
     draw(); // The first picture compiles the shaders and rasterises the sprites.
+    renderer.SpreadRasterizing();
 
     Measurement result;
     result.objects = int(FindAll<RigidBody>().size());

@@ -32,6 +32,7 @@ Measurement Launch(const Playtest::Options& options) {
         game.emplace(options);
         window.emplace(Window::Kind::Offscreen, options.application.screenSize);
         renderer.emplace(Renderer::Smoothing::Never);
+        renderer->SpreadRasterizing();
         Application::Get().Step(Playtest::kFrameTime, [&] { renderer->Draw(); });
         Renderer::Finish();
     });

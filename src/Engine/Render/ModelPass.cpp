@@ -193,8 +193,12 @@ void ModelPass::DrawOutlines(const MeshRenderer& renderer) {
         glUniform4f(flat_.Uniform("color"), outline->color.r, outline->color.g, outline->color.b, 1);
         DrawMesh(*renderer.mesh);
     };
-    draw(renderer.object().Get<MeshOutline>());
-    draw(renderer.object().Get<Outline>());
+    const auto rim = renderer.object().Get<Outline>();
+    const auto second = renderer.object().Get<MeshOutline>();
+    // Within a wider rim of its own colour the second one would not show.
+    if (second && !(rim && rim->IsEnabled() && rim->color == second->color && rim->width >= second->width))
+        draw(second);
+    draw(rim);
 }
 
 void ModelPass::Light(const LitProgram& program, const View& view) {

@@ -30,7 +30,7 @@ Region Painter::Store(const Bitmap& bitmap) { return atlas_.Add(bitmap); }
 
 void Painter::Quad(const Rect& area, const Region& region, const Gradient& fill) {
     const Rect shown = area.Intersect(brush.crop);
-    if (shown.IsEmpty())
+    if (shown.IsEmpty() || !region)
         return;
     if (!batchOpen_ || batches_.back().page != region.page || batches_.back().clip != brush.clip) {
         batches_.push_back({region.page, brush.clip, int(vertices_.size())});
@@ -99,7 +99,8 @@ const Region& Painter::Disc(int level, bool inverted) {
     return region;
 }
 
-void Painter::Clear() {
+void Painter::BeginFrame(std::chrono::milliseconds rasterizingBudget) {
+    deadline_ = std::chrono::steady_clock::now() + rasterizingBudget;
     vertices_.clear();
     batches_.clear();
     batchOpen_ = false;

@@ -5,6 +5,7 @@
 #include "Engine/Render/Bitmap.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,7 +63,10 @@ public:
     Brush brush;
     const Portraitist portrait; ///< Draws a model into a square bitmap.
 
+    /// False once this frame has spent its time on new bitmaps; what is still missing waits for the next.
+    bool MayRasterize() const { return std::chrono::steady_clock::now() < deadline_; }
     Region Store(const Bitmap& bitmap);
+    /// An empty region paints nothing.
     void Quad(const Rect& area, const Region& region, const Gradient& fill = {});
     /// Keeps the corners (`border` wide, `sourceBorder` of the region) and stretches the rest.
     void Sliced(const Rect& area, const Region& region, Vec2 border, Vec2 sourceBorder, const Gradient& fill = {});
@@ -73,7 +77,7 @@ public:
     void RoundedHole(const Rect& area, float radius);
 
     // For the renderer.
-    void Clear();
+    void BeginFrame(std::chrono::milliseconds rasterizingBudget);
     /// Ends the current batch and returns the number so far.
     std::size_t Cut();
     const std::vector<Vertex>& Vertices() const { return vertices_; }
@@ -86,5 +90,6 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     bool batchOpen_ = false;
+    std::chrono::steady_clock::time_point deadline_;
     std::array<std::array<Region, 7>, 2> discs_;
 };

@@ -118,7 +118,7 @@ struct Renderer::Implementation {
 
     Stages RecordAll(Graphics graphics, const Camera* camera) {
         atlas.BeginFrame();
-        painter.Clear();
+        painter.BeginFrame(rasterizingBudget);
         const auto marker = std::ranges::find(graphics, nullptr, &DrawList::Entry<Graphic>::item);
         const std::size_t under = marker == graphics.end() ? 0 : std::size_t(marker - graphics.begin());
         Stages stages;
@@ -192,6 +192,7 @@ struct Renderer::Implementation {
     }
 
     int samples;
+    std::chrono::milliseconds rasterizingBudget = std::chrono::hours(1);
     Atlas atlas;
     Painter painter{atlas, [this](const Mesh& mesh, int side) { return Models().Portrait(mesh, side); }};
     Gl::Program flat{kFlatVertex, kFlatFragment};
@@ -206,6 +207,8 @@ struct Renderer::Implementation {
 Renderer::Renderer(Smoothing smoothing) : self_(std::make_unique<Implementation>(smoothing)) {}
 
 Renderer::~Renderer() = default;
+
+void Renderer::SpreadRasterizing() { self_->rasterizingBudget = std::chrono::milliseconds(12); }
 
 void Renderer::Draw() { self_->Draw(); }
 

@@ -17,6 +17,9 @@ public:
     explicit Renderer(Smoothing smoothing);
     ~Renderer();
 
+    /// From here on, new pictures and letters are rasterised over several frames if they would stall one.
+    /// That happens while a popup fades in, where it does not show.
+    void SpreadRasterizing();
     void Draw();
     /// Copies the last picture to the middle of the context's own surface, which is `surfaceSize` large.
     void Present(Pixels surfaceSize);

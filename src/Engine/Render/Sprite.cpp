@@ -40,6 +40,8 @@ public:
         for (const Raster& raster : rasters_)
             if (raster.width >= width * 0.95f && raster.width <= width * 1.6f)
                 return raster.region;
+        if (!painter.MayRasterize())
+            return rasters_.empty() ? Region() : rasters_.back().region;
         // Small pictures get some extra, so that they stay crisp between pixels.
         const float made = std::ceil(width < 200 ? width * 1.5f : width);
         rasters_.push_back({made, painter.Store(rasterize_(painter, glm::ceil(Vec2(made, made / aspect_))))});

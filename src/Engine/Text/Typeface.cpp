@@ -125,6 +125,11 @@ Typeface::Raster Typeface::Rasterize(Painter& painter, Glyph& glyph, float pixel
     for (const Raster& raster : glyph.rasters)
         if (raster.size == size && raster.outline == rim)
             return raster;
+    // A rim is placed by its letter.
+    if (rim > 0 && !Rasterize(painter, glyph, pixels, 0).region)
+        return {};
+    if (!painter.MayRasterize())
+        return {};
 
     Bitmap bitmap;
     Rect area;
