@@ -25,7 +25,7 @@ struct LoggedAnalytics : Analytics {
 
 struct LoggedPush : Push {
     void SetLogLevel(Verbosity /*level*/) override {}
-    void Initialize(const std::string& applicationId) override { Log::Info("Push: started as {}", applicationId); }
+    void Initialize(const std::string& /*applicationId*/) override { Log::Info("Push: started"); }
     Task<bool> RequestPermission(bool /*fallBackToSettings*/) override {
         co_await NextFrame();
         Log::Info("Push: permission requested; the desktop shows no notifications");
