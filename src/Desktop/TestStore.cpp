@@ -9,11 +9,17 @@ namespace {
 
 constexpr const char* kCatalogue = "StoreCatalogue.json";
 
+std::string TitleOf(const Json& entry) {
+    const std::string term = entry.at("term");
+    const std::string name = Localization::Get(term);
+    return entry.contains("amount") ? fmt::format("{} {}", entry["amount"].get<int>(), name) : name;
+}
+
 Billing::InitializeResult ReadCatalogue() {
     Billing::InitializeResult result;
     try {
         for (const Json& entry : ParseJson(Assets::Read(kCatalogue).value_or("")))
-            result.products.push_back({entry.at("id"), entry.at("title"), entry.at("priceText")});
+            result.products.push_back({entry.at("id"), TitleOf(entry), entry.at("priceText")});
     } catch (const std::exception& error) {
         result.error = fmt::format("Cannot load {}: {}", kCatalogue, error.what());
     }
@@ -21,6 +27,13 @@ Billing::InitializeResult ReadCatalogue() {
 }
 
 } // namespace
+
+TestStore::TestStore() {
+    Localization::OnLanguageChanged.Subscribe(*this, [this] {
+        if (!products_.empty())
+            products_ = ReadCatalogue().products;
+    });
+}
 
 void TestStore::InitializeStore() {
     Tasks::After(*this, 0, [this] {
@@ -52,7 +65,7 @@ void TestStore::Buy(const std::string& id) {
         Dialog dialog(root, Term("TestPurchase"), Tone::Violet);
         dialog.Message(product->title, 80);
         AddText(dialog.Row(130), Box::Fill(), product->priceText, Ink(110));
-        dialog.Message(Term("TestPurchaseNote"), 120)
+        dialog.Message(Term("TestPurchaseNote"), 140)
             .Button(Tone::Green, Term("Buy"), answer("StoreConfirm", {State::Purchased, id, ""}))
             .Button(Tone::Red, Term("Cancel"), answer("StoreCancel", {State::Failed, id, "Cancelled by the user"}));
     };

@@ -6,6 +6,8 @@
 /// A store that charges nothing: it sells "assets/StoreCatalogue.json" through a sheet marked as a test purchase.
 class TestStore : public Billing, public Tracked {
 public:
+    TestStore();
+
     bool IsAvailable() const override { return true; }
     void InitializeStore() override;
     std::optional<Product> FindProduct(const std::string& id) const override;

@@ -18,6 +18,7 @@ void BuildLeavePopup(Object& root) {
     Dialog(root, Term("LeaveTitle"))
         .Picture("Icons/BrokenHeart", 320)
         .Message(Term("LeaveCostsALife"), 130)
+        .Button(Tone::Green, Term("Continue"), BIND(popup, Close).As("Continue"))
         .Button(Tone::Red, Term("Leave"), BIND(popup, GoMainMenu))
         .CloseButton(BIND(popup, Close));
 }
@@ -25,7 +26,7 @@ void BuildLeavePopup(Object& root) {
 void BuildFailPopup(Object& root) {
     auto& popup = root.Add<FailPopup>();
     Dialog dialog(root, Term("LevelFailed"));
-    dialog.Picture("Icons/BrokenHeart", 320).Message(Term("LeaveCostsALife"), 130).CloseButton(BIND(popup, GoMainMenu));
+    dialog.Picture("Icons/BrokenHeart", 320).Message(Term("FailCostsALife"), 150).CloseButton(BIND(popup, GoMainMenu));
     popup.tryAgainButton = dialog.AddButton(Tone::Green, Term("TryAgain"), Named("RestartGame"));
 }
 

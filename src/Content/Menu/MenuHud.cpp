@@ -24,7 +24,7 @@ UIFader& AddFaded(Object& parent, std::string name, const Box& box) {
 }
 
 Box SideSlot(Vec2 corner, int row) {
-    return Box::At(corner, corner == Anchor::TopLeft ? 106 : -106, -420 - 215 * float(row), 180, 200);
+    return Box::At(corner, corner == Anchor::TopLeft ? 106 : -106, -320 - 215 * float(row), 180, 200);
 }
 
 void AddTopBar(UIFaderController& faders, MenuScene& scene) {
@@ -122,7 +122,7 @@ UIFaderController& BuildMenuHud(MenuParts& parts, RoadManager& road) {
     auto& faders = NewObject("UIFaderController").Add<UIFaderController>();
     Object& canvas = *parts.canvas;
 
-    faders.roadSign = AddFaded(canvas, "RoadSign", Box::At(392, -122, 270, 270));
+    faders.roadSign = AddFaded(canvas, "RoadSign", Box::At(380, -122, 270, 270));
     AddRoadSign(faders.roadSign->object(), road);
     AddTopBar(faders, *parts.scene);
     faders.settingButton = AddFaded(canvas, "Settings", Box::At(Anchor::TopRight, -92, kTopBarY - 4, 116, 126));

@@ -11,6 +11,11 @@ void BuildBoosterShop(Object& root) {
     auto& shop = root.Add<UIBuyBoostersPopup>();
     shop.boosters = Boosters::All();
 
+    // The menu opens it without darkening, and the blue frame would be lost against the sky.
+    const bool inLevel = bool(FindFirst<GameSceneHandler>());
+    if (!inLevel)
+        AddImage(root, Box::Fill(), Sprite(), Rgb(0x0B1444, 0.85f));
+
     Dialog dialog(root, "", Tone::Violet);
     shop.headLineText = dialog.Title();
     Object& stage = dialog.Row(420);
@@ -29,6 +34,6 @@ void BuildBoosterShop(Object& root) {
     shop.valueText = AddCoinPrice(buy, Tone::Green, Term("Buy"), 0);
     dialog.CloseButton(BIND(shop, CloseButton));
     // In the menu the top bar stays in view.
-    if (FindFirst<GameSceneHandler>())
+    if (inLevel)
         AddBalance(root);
 }

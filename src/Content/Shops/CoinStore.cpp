@@ -6,15 +6,15 @@
 namespace {
 
 struct BundleLook {
-    const char* title;
     const char* picture;
     Tone tone;
 };
 
+constexpr std::array kBundleTerms{"SmallOffer", "TravelOffer", "MegaBundle"};
 constexpr std::array<BundleLook, UIBuyCoinsPopup::kBundles.size()> kBundleLooks{{
-    {"SmallOffer", "Shops/Backpack", Tone::Blue},
-    {"TravelOffer", "Shops/Suitcase", Tone::Red},
-    {"MegaBundle", "Shops/Treasure", Tone::Gold},
+    {"Shops/Backpack", Tone::Blue},
+    {"Shops/Suitcase", Tone::Red},
+    {"Shops/Treasure", Tone::Gold},
 }};
 
 void Decorate(UIBuyCoinsPopup& store, Object& picture) {
@@ -33,7 +33,7 @@ void AddBundles(Object& list, UIBuyCoinsPopup& store) {
         const auto& [id, contents] = UIBuyCoinsPopup::kBundles[i];
         const BundleLook& look = kBundleLooks[i];
         const Shelf shelf =
-            AddShelf(list, look.tone, Term(look.title), CoinsOf(contents, look.picture), ExtrasOf(contents));
+            AddShelf(list, look.tone, Term(kBundleTerms[i]), CoinsOf(contents, look.picture), ExtrasOf(contents));
         Decorate(store, shelf.main.picture);
         store.*UIBuyCoinsPopup::kBundleLabels[i] = AddBuyButton(shelf.card, kShelfButton, store, id);
     }
@@ -58,6 +58,8 @@ void BuildCoinStore(Object& root) {
     store.rotationAmount = 4;
     store.scaleAmount = 0.08f;
     store.specialAlpha = Backdrop(Rgb(0x5A36C4), Rgb(0x231A70));
+    // The lives shop opens it over a darkened panel, which does not show `specialAlpha`.
+    AddImage(root, Box::Fill(), store.specialAlpha).fit = Image::Fit::Cover;
 
     Object& window = root.Child("Window", Box::Fill());
     Object& list = *AddScrollList(window, Box::Fill(0, 230, 0, 0), 22, 60).content;

@@ -76,7 +76,7 @@ void AddPeople(MenuScene& scene) {
     scene.languageList = {
         {flag("GB"), "English", "EN"},   {flag("TR"), "Türkçe", "TR"},  {flag("DE"), "Deutsch", "DE"},
         {flag("FR"), "Français", "FR"},  {flag("ES"), "Español", "ES"}, {flag("IT"), "Italiano", "IT"},
-        {flag("PT"), "Português", "PT"}, {flag("RU"), "Русский", "RU"}, {flag("JP"), "日本語", "JA"},
+        {flag("BR"), "Português", "PT"}, {flag("RU"), "Русский", "RU"}, {flag("JP"), "日本語", "JA"},
     };
 
     // Foreign players come from the countries that have names of their own.

@@ -44,13 +44,13 @@ void WellDonePopup::OnStart() {
 void WellDonePopup::OnDisable() { SelectionDetection::OnSelectionModeChange.Raise(true); }
 
 void WellDonePopup::InitializeWellDonePopup() {
-    static constexpr std::array kHeaders{"Oops", "Average", "Awesome"};
+    static constexpr std::array kHeaderTerms{"Oops", "Average", "Awesome"};
     continueButton->interactable = false;
     const TimeManager& clock = *TimeManager::Instance();
     timeText->SetText(clock.GetConvertedTime());
 
     const int stars = StarsFor(clock.GetRemainingTime(), clock.GetTotalTime(), Player::ins().Level);
-    headerText->SetText(Term(kHeaders.at(stars - 1)));
+    headerText->SetText(Term(kHeaderTerms.at(stars - 1)));
     Player::ins().AddStar(stars, false, false);
     Player::ins().playerProperties.AddWeeklyScore(stars);
     StartRoutine(OpenStars(stars));

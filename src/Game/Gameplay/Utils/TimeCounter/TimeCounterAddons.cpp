@@ -16,7 +16,8 @@ std::string TimeCounterDisplayAddon::GetTimeText(float timeToDisplay, TimeDispla
 }
 
 void TimeCounterDisplayAddon::OnUpdate() {
-    if (object().Get<TimeCounter>()->TimerIsRunning)
+    // A clock that has run out is set to exactly 0, which would be rounded up to "0:01".
+    if (const auto counter = object().Get<TimeCounter>(); counter->TimerIsRunning && counter->RemainingDuration != 0)
         _timeText->SetText(GetConvertedTimeText());
 }
 
