@@ -192,6 +192,38 @@ TEST_F(StartUpTest, DamagedCloudCopyLeavesTheLocalProfileWhoseMissingKeysTakeDef
     }
 }
 
+TEST_F(StartUpTest, ImpossibleValuesFromTheFileOrTheCloudAreRepaired) {
+    UseCloud();
+    for (const auto& [level, repaired] : {std::pair{-4, 1}, {9, 9}}) {
+        const bool fromCloud = level > 0;
+        GivenProfile(fmt::format(R"({{"Level": {}, "FirstRun": {}, "Tokens": {{"undoToken": -3}},
+                                      "playerProperties": {{"coin": -9, "live": -2000000000, "maxLife": 0}}}})",
+                                 level, fromCloud));
+        if (fromCloud)
+            std::filesystem::rename(options.application.dataFolder / "saveData.json", CloudCopy());
+        StartInto("MenuScene");
+        EXPECT_EQ(Player::ins().Level, repaired);
+        EXPECT_EQ(Player::ins().playerProperties.coin, 0);
+        EXPECT_EQ(Player::ins().Tokens.undoToken, 0);
+        Kill(86400);
+        StartInto("MenuScene");
+        EXPECT_EQ(Player::ins().playerProperties.live, 5);
+        Kill();
+    }
+}
+
+TEST_F(StartUpTest, NoKillLeavesACloudCopyOlderThanTheFile) {
+    UseCloud();
+    GivenProfile();
+    StartInto("MenuScene");
+    for (int stop = 0, killed = true; killed; ++stop) {
+        Player::ins().playerProperties.SetCoin(1);
+        killed = KilledDuring([] { Player::ins().playerProperties.SetCoin(2); }, stop);
+        const auto copy = ParseRecord<Player>(Files::Read(CloudCopy()).value_or(""));
+        ASSERT_GE(copy.playerProperties.coin, Saved().playerProperties.coin) << "Killed at " << stop;
+    }
+}
+
 TEST_F(StartUpTest, TwoDevicesCarryProgressBothWaysThroughOneCloud) {
     UseCloud();
     GivenProfile(R"({"Level": 4, "playerProperties": {"live": 2}})");

@@ -1,5 +1,6 @@
 #include "Playtest/Autoplay.h"
 
+#include "Engine/Core/Random.h"
 #include "Engine/Scene/World.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/SlotManager.h"
@@ -69,6 +70,15 @@ std::optional<Vec2> ChooseTap() {
         return std::nullopt;
     const auto height = [](const LevelView::Target& target) { return target.item->myParent->Position().y; };
     return std::ranges::max(best->second.reachable, {}, height).point;
+}
+
+std::optional<Vec2> ChooseWayOnward() {
+    const auto buttons = Observe::Buttons();
+    for (const char* name : {"OnPlayButtonPressed", "StoreCancel", "Close", "OnCloseButton", "SaveAndClose"})
+        for (const auto& [button, point] : buttons)
+            if (button->name.starts_with(name))
+                return point;
+    return buttons.empty() ? std::nullopt : std::optional(Random::Pick(buttons).point);
 }
 
 bool Autoplay(Playtest& game) {

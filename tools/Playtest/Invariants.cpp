@@ -3,9 +3,11 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
+#include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Layers.h"
 #include "Game/Gameplay/ScreenResizeHandler3D.h"
 #include "Game/Gameplay/SlotManager.h"
+#include "Game/Gameplay/TimeManager.h"
 #include "Playtest/LevelView.h"
 #include "Playtest/Observe.h"
 
@@ -15,6 +17,15 @@ void Require(bool holds, const std::string& complaint) {
     if (!holds)
         throw std::runtime_error(
             fmt::format("{} (in {}, {:.2f} s after launch)", complaint, Scenes::Current(), Clock::RealNow()));
+}
+
+bool GoalsCanBeMet() {
+    auto missing = GameManager::Instance()->questDictionary;
+    for (const auto& item : FindAll<ObjectForMatch>())
+        if (const auto goal = missing.find(item->myData.CategoryID);
+            goal != missing.end() && item->myData.PlacedIndex < 0)
+            --goal->second;
+    return std::ranges::all_of(missing, [](const auto& goal) { return goal.second <= 0; });
 }
 
 } // namespace
@@ -30,11 +41,25 @@ void Invariants::Check() {
     // Looking for buttons is slow, and a dead end lasts.
     constexpr int kFramesBetweenLooks = 30;
     if (Clock::Frame() % kFramesBetweenLooks == 0)
-        way_.Observe(Observe::Buttons().empty(), Clock::Delta() * kFramesBetweenLooks);
+        CheckForDeadEnds(Clock::Delta() * kFramesBetweenLooks);
     if (inLevel) {
         CheckBar();
         CheckField();
     }
+}
+
+void Invariants::CheckForDeadEnds(double seconds) {
+    const auto buttons = Observe::Buttons();
+    const bool covered = !Observe::Popups().empty();
+    way_.Observe(buttons.empty(), seconds);
+    const auto isPlay = [](const auto& each) { return each.button->name == "OnPlayButtonPressed"; };
+    play_.Observe(Scenes::Current() == "MenuScene" && std::ranges::none_of(buttons, isPlay), covered ? 0 : seconds);
+
+    const bool inLevel = LevelView::IsInLevel();
+    const bool playing = !covered && LevelView::TakesInput();
+    clock_.Observe(inLevel && !TimeManager::Instance()->_timeCounter->IsCounting(), playing ? seconds : 0);
+    goals_.Observe(inLevel && !GoalsCanBeMet(), playing ? seconds : 0);
+    win_.Observe(inLevel && GameManager::Instance()->IsWon() && !covered, seconds);
 }
 
 void Invariants::CheckBar() {

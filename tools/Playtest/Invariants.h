@@ -20,6 +20,7 @@ private:
         void Observe(bool stillSo, double seconds);
     };
 
+    void CheckForDeadEnds(double seconds);
     void CheckBar();
     static void CheckField();
 
@@ -27,4 +28,8 @@ private:
     Patience merge_{5, "A run of three has not merged"};
     Patience input_{30, "The level is stuck with input off and no popup"};
     Patience way_{30, "There is nothing left to press"};
+    Patience play_{40, "The menu's play button has not come back"};
+    Patience clock_{60, "The clock stands still while the level is played"};
+    Patience goals_{20, "Too few objects are left to meet a goal"};
+    Patience win_{10, "The level is won but no popup says so"};
 };

@@ -27,6 +27,7 @@ bool AdoptCloudProfile() {
         if (copy.Level < 1)
             throw std::runtime_error("it has no level");
         Log::Info("Cloud Player Level: {}", copy.Level);
+        copy.Repair();
         Player::SetPlayer(std::move(copy), false);
         return true;
     } catch (const std::exception& error) {

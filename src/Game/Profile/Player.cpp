@@ -28,8 +28,10 @@ std::string FirstNotEmpty(const std::string& wanted, const std::string& fallback
 } // namespace
 
 Player& Player::GetPlayer() {
-    if (!Current())
+    if (!Current()) {
         Current().emplace(Data::Load<Player>()).FirstRunControl(false);
+        Current()->Repair();
+    }
     return *Current();
 }
 
@@ -37,9 +39,10 @@ void Player::Save(bool saveCloud, bool forceCloudSave) { SavePlayer(ins(), saveC
 
 void Player::SavePlayer(Player player, bool saveCloud, bool /*forceCloudSave*/) {
     player.LastUpdate = Clock::UtcNow();
-    Data::Save(player);
+    // The cloud first: its copy wins at the next launch, so a kill in between must not leave it the older one.
     if (saveCloud && Services::Has<CloudStore>() && Services::Get<CloudStore>().HasActiveUser())
         Services::Get<CloudStore>().SetString(CloudSaveStaticKeys::PLAYER_DATA, WriteRecord(player, false));
+    Data::Save(player);
     Current() = std::move(player);
 }
 
@@ -75,6 +78,17 @@ void Player::FirstRunControl(bool force) {
     Settings.Name = fmt::format("{} {}", Localization::Get("Guest"), Random::Int(1000, 9998));
     Settings.MusicValue = Settings.SoundValue = Settings.VibrationStatus = Settings.PianoValue = 1;
     SavePlayer(*this, true, false);
+}
+
+void Player::Repair() {
+    Level = std::max(Level, 1);
+    // The tutorial fits the first level only.
+    FirstRun = FirstRun && Level == 1;
+    if (playerProperties.maxLife < 1)
+        playerProperties.maxLife = PlayerProperties().maxLife;
+    playerProperties.live = std::max(playerProperties.live, 0);
+    playerProperties.coin = std::max(playerProperties.coin, 0);
+    Tokens.Fields([](const char* /*key*/, int& count) { count = std::max(count, 0); });
 }
 
 bool Player::IsFirstRun(const std::string& name) {

@@ -46,6 +46,8 @@ struct Player {
     static std::string RegionInfoLocale();
 
     void FirstRunControl(bool force);
+    /// Replaces the values of a damaged record that would bar the way to a level or swallow what is earned.
+    void Repair();
     /// True the first time that it is asked for a name.
     bool IsFirstRun(const std::string& name);
 
