@@ -42,6 +42,12 @@ start() {
     eventually "no window opened" find_window
 }
 
+# Until its first frame the window is still being set up, which can undo a resize or a minimising.
+start_probe() {
+    start ./velloro-window-probe "$folder/probe"
+    eventually "the probe drew no frame" logged "size .*"
+}
+
 ends_cleanly() {
     eventually "$1 did not end the game" has_ended
     wait "$game" || fail "$1 ended the game with status $?"
@@ -72,7 +78,7 @@ ends_cleanly "closing the window"
 ! grep '^\[error\]' "$folder/log" | grep -v 'Locale : ' || fail "the game logged an error"
 
 # What reaches a scene. The probe's button is in the picture's top left corner, beside a bar 160 wide.
-start ./velloro-window-probe "$folder/probe"
+start_probe
 xdotool windowsize "$window" 800 640
 eventually "the picture did not follow the window" logged "size 480x640"
 eventually "the window did not get the keyboard" has_focus
@@ -88,7 +94,7 @@ xdotool key alt+F4
 ends_cleanly "closing the window"
 logged quit || fail "closing the window ran no quit hook"
 
-start ./velloro-window-probe "$folder/probe"
+start_probe
 xdotool windowminimize "$window"
 eventually "minimising reported no pause" logged "paused true"
 kill -TERM "$game"
