@@ -39,11 +39,11 @@ constexpr TimeDataSO kBarTiming{
 
 void BuildGoalCard(Object& root) {
     root.name = "GoalCard";
-    root.SetBox(Box::Sized(168, 206)).Add<Image>(CardFace(Tone::Cream, 30));
+    root.SetBox(Box::Sized(168, 226)).Add<Image>(CardFace(Tone::Cream, 30));
     auto& card = root.Add<QuestContainerUI>();
-    card.spawnPoint = root.Child("SpawnPoint", Box::At(0, 32, 0, 0));
+    card.spawnPoint = root.Child("SpawnPoint", Box::At(0, 42, 0, 0));
     card.velloroIcon = AddImage(*card.spawnPoint, Box::Sized(96, 96), "Level/Emblem").object();
-    card.objectCount = AddText(root, Box::At(0, -56, 150, 66), "", Ink(62));
+    card.objectCount = AddText(root, Box::At(0, -66, 150, 66), "", Ink(62));
     card.starParticle = card.spawnPoint->Add<Particles>(Particles::Settings{.sprite = Sprites::Load("Effects/Star"),
                                                                             .colors = {Rgb(0xFFDF4F), Rgb(0xFFA41B)},
                                                                             .burst = 9,
@@ -120,7 +120,7 @@ void AddHud(PlayScene& scene, GameSceneHandler& router) {
     AddIconButton(*scene.hud, Box::At(Anchor::TopRight, -92, kTopRowY - 4, 112, 122), Tone::Blue,
                   Sprites::Load("Icons/Pause"), BIND(router, OpenLeavePopup));
 
-    scene.goalRow = AddRow(*scene.hud, Box::Across(Anchor::Top, -262, 206), 22).object();
+    scene.goalRow = AddRow(*scene.hud, Box::Across(Anchor::Top, -272, 226), 22).object();
     scene.gameManager->_questArea = scene.goalRow;
     scene.gameManager->_questContainerUIPrefab = BuildGoalCard;
     AddBar(scene);

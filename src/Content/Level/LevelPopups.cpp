@@ -17,7 +17,7 @@ void BuildLeavePopup(Object& root) {
     auto& popup = root.Add<LeavePopup>();
     Dialog(root, Term("LeaveTitle"))
         .Picture("Icons/BrokenHeart", 320)
-        .Message(Term("LeaveCostsALife"), 130)
+        .Message(Term("LeaveCostsALife"), 150)
         .Button(Tone::Green, Term("Continue"), BIND(popup, Close).As("Continue"))
         .Button(Tone::Red, Term("Leave"), BIND(popup, GoMainMenu))
         .CloseButton(BIND(popup, Close));

@@ -75,7 +75,7 @@ void BuildTutorialScene() {
         AddImage(*tutorial.phase1_bg, Box::Sized(kFirstMaskSize.x, kFirstMaskSize.y), Well(kWhite.WithAlpha(0.1f), 56))
             .object();
     AddPhase(canvas, tutorial.Phase1(), kFirstMaskSize, Box::At(0, 130, 880, 250), Term("TutorialMatch"), {-105, -40});
-    AddPhase(canvas, tutorial.Phase2(), {420, 260}, Box::At(Anchor::Top, 0, -760, 880, 250), Term("TutorialGoals"),
+    AddPhase(canvas, tutorial.Phase2(), {420, 280}, Box::At(Anchor::Top, 0, -760, 880, 250), Term("TutorialGoals"),
              {-50, -230});
     AddPhase(canvas, tutorial.Phase3(), {390, 140}, Box::At(Anchor::Top, 0, -520, 880, 250), Term("TutorialClock"),
              {70, 60});

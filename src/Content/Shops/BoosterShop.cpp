@@ -7,14 +7,24 @@
 #include "Game/Gameplay/GameSceneHandler.h"
 #include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 
+namespace {
+
+/// The menu opens the shop without darkening, and its blue frame would be lost against the sky.
+void ShadeBelowTopBar(Object& root) {
+    const Color shade = Rgb(0x0B1444, 0.85f);
+    AddImage(root, Box::Across(Anchor::Top, -220, 240), Backdrop(shade.WithAlpha(0), shade));
+    AddImage(root, Box::Fill(0, 340, 0, 0), Sprite(), shade);
+}
+
+} // namespace
+
 void BuildBoosterShop(Object& root) {
     auto& shop = root.Add<UIBuyBoostersPopup>();
     shop.boosters = Boosters::All();
 
-    // The menu opens it without darkening, and the blue frame would be lost against the sky.
     const bool inLevel = bool(FindFirst<GameSceneHandler>());
     if (!inLevel)
-        AddImage(root, Box::Fill(), Sprite(), Rgb(0x0B1444, 0.85f));
+        ShadeBelowTopBar(root);
 
     Dialog dialog(root, "", Tone::Violet);
     shop.headLineText = dialog.Title();
