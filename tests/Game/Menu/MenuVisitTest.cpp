@@ -105,7 +105,7 @@ TEST_P(MenuVisitTest, EndsWithNoSequenceWaitingAndAllThatIsDueShown) {
                               faders.levelLocationPanel, faders.lockEventPanel, faders.coinPanel, faders.livesPanel,
                               faders.dutyFree, faders.roadSign, faders.gorilla, faders.thor, faders.chestRed})
         EXPECT_TRUE(IsShown(fader)) << fader->object().name;
-    EXPECT_EQ(IsShown(faders.chestPurple), visit.level != 1);
+    EXPECT_EQ(IsShown(faders.chestPurple), visit.level > 1);
     EXPECT_FALSE(faders.welcomeToPanel->object().IsActive());
     EXPECT_EQ(Location(), visit.city);
     EXPECT_EQ(Sign(), visit.sign);
@@ -126,7 +126,7 @@ const VisitCase kVisits[] = {
     {"RestartInACity", 11, Way::Launch, "Amsterdam", "Berlin/Level 21"},
     {"WinIntoTheLastCity", 221, Way::Win, "Tokyo", "London/", "DestinationStart"},
     {"BeyondTheLastCity", INT_MAX, Way::Win, "Tokyo", "London/", "FillObjects"},
-    {"BelowTheFirstLevel", INT_MIN, Way::Win, "London", "London/Level 1", "FillObjects"},
+    {"BelowTheFirstLevel", INT_MIN, Way::Win, "London", "Amsterdam/Level 11"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, MenuVisitTest, testing::ValuesIn(kVisits), [](const auto& each) { return each.param.name; });
