@@ -43,7 +43,8 @@ Scenario::Scenario(int number) {
     previousSink_ = Log::Redirect([this, verbose](LogLevel level, const std::string& line) {
         if (verbose)
             fmt::print(stderr, "{:.2f} {}\n", Clock::RealNow(), line);
-        if (level == LogLevel::Error)
+        // The game shrugs off a store that will not start, but the trial would then try no purchase.
+        if (level == LogLevel::Error || line.starts_with("Store initialization failed"))
             errors_.push_back(line);
     });
 }
