@@ -11,6 +11,7 @@
 #include "Game/Profile/Player.h"
 #include "Game/Tessaline/Core/BackgroundMusic.h"
 #include "Game/Tessaline/Core/SoundManager.h"
+#include "Game/Tessaline/Core/SpriteSwapper.h"
 #include "Game/Tessaline/Core/Transition.h"
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
 #include "Game/Tessaline/Game/Scenes/GamePlayScene.h"
@@ -19,6 +20,7 @@
 #include "Game/Utility/Developer/BoxColliderScalerEditor.h"
 #include "Game/Utility/DynamicRenderScale.h"
 #include "Game/Utility/IAPHelper.h"
+#include "Game/Utility/LoopingMovement.h"
 #include "Support/Fixtures.h"
 
 using testing::ElementsAre;
@@ -249,6 +251,23 @@ TEST_F(FrameworkTest, CanvasTakesTheFirstScalingThatFitsTheScreen) {
     EXPECT_EQ(match(), 0.25f);
     config.resolutionOverrides = {{"Tall", 540, 1200, 0, 1}, {"First", 540, 960, 0, 0.5f}, {"Second", 540, 960, 0, 1}};
     EXPECT_EQ(match(), 0.5f);
+}
+
+TEST_F(FrameworkTest, ADecorationSwapsItsSpriteAndMovesToAndFro) {
+    auto& image = scene->canvas->Child("Decoration", Box::At(40, 0, 100, 100)).Add<Image>();
+    auto& swapper = image.object().Add<SpriteSwapper>();
+    swapper.enabledSprite = Sprites::Load("Flags/DE");
+    swapper.disabledSprite = Sprites::Load("Flags/FR");
+    for (const Sprite& expected : {swapper.enabledSprite, swapper.disabledSprite, swapper.enabledSprite}) {
+        swapper.SwapSprite();
+        EXPECT_EQ(image.sprite, expected);
+    }
+
+    image.object().Add<LoopingMovement>();
+    for (const float expected : {140, 40, 140}) {
+        Play("wait 1");
+        EXPECT_NEAR(image.object().LocalPosition().x, expected, 4);
+    }
 }
 
 TEST_F(FrameworkTest, ScalerFitsAnItemsLongestSideToTheReference) {

@@ -12,6 +12,7 @@
 #include "Game/Menu/EndlessLife.h"
 #include "Game/Tessaline/Core/BackgroundMusic.h"
 #include "Game/Tessaline/Core/ObjectPool.h"
+#include "Game/Tessaline/Core/SetFps.h"
 #include "Game/Tessaline/Core/SoundManager.h"
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
 #include "Game/TimeTracker/TimeTracker.h"
@@ -67,6 +68,7 @@ void AddPlatformHelpers() {
     helpers.KeepAcrossScenes();
     helpers.Add<InitialOneSignalHelper>().applicationId = settings.pushApplicationId;
     helpers.Add<AppShortcutsHelper>().contactPage = settings.contactPage;
+    helpers.Add<SetFps>();
     helpers.Add<DynamicRenderScale>();
 }
 

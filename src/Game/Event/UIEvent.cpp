@@ -9,6 +9,7 @@
 #include "Game/Event/UIRewardLevelStatus.h"
 #include "Game/Info/UIInfo.h"
 #include "Game/Utility/FirebaseManager.h"
+#include "Game/Utility/Utility.h"
 
 namespace {
 
@@ -121,10 +122,8 @@ void UIEvent::SetRequestSlider(int requestMaxValue, int collectedValue) {
 
 void UIEvent::HeightOnStart(int heightIndex, int collectedCount, int requestCount) {
     const int perItem = requestCount == 0 ? 0 : StageHeight(heightIndex) / requestCount;
-    SetProgressHeight(float(levelHeightLimits.at(heightIndex) + collectedCount * perItem));
+    Utility::SetHeight(progressHeightRect, float(levelHeightLimits.at(heightIndex) + collectedCount * perItem));
 }
-
-void UIEvent::SetProgressHeight(float height) { progressHeightRect->SetSize({progressHeightRect->Size().x, height}); }
 
 void UIEvent::ScrollHeightOnStart(int heightIndex) {
     smoothScroll->scrollRect->SetOffset(float(scrollHeightLimits.at(heightIndex)));
@@ -173,7 +172,7 @@ void UIEvent::AnimateHeightProgressBar(int heightIndex, int currentCount, float 
     const float from = progressHeightRect->Size().y;
     const float perItem = float(StageHeight(heightIndex)) / std::max(requestCountSlider->MaxValue(), 1.f);
     FloatTween(*this, from, from + perItem * float(currentCount), animationDuration, [this](float height) {
-        SetProgressHeight(height);
+        Utility::SetHeight(progressHeightRect, height);
     }).Delay(setDelay);
 }
 

@@ -77,7 +77,6 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     int StageHeight(int stage) const { return levelHeightLimits.at(stage + 1) - levelHeightLimits.at(stage); }
-    void SetProgressHeight(float height);
 
     Ref<MenuScene> menuScene;
     Ref<EventManager> eventManager;

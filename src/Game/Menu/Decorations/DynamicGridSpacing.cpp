@@ -14,5 +14,5 @@ void DynamicGridSpacing::AdjustSpacing() {
         return;
     const float spacing = height / baseResolutionHeight * baseSpacing;
     gridLayoutGroup->spacing = Vec2(spacing);
-    gridLayoutGroup->paddingStart += float(int(spacing) / 3);
+    gridLayoutGroup->paddingStart += std::trunc(spacing / 3);
 }
