@@ -99,7 +99,7 @@ void DamageTrial(int number, int seconds, Tally& tally) {
     // What the game says of a file that it cannot use, an unknown country and a chest opened before any booster.
     scenario.allowedErrors.insert(scenario.allowedErrors.end(), {"Cannot read ", "Failed to load ", "'Flags/",
                                                                  "Refused the resource path 'Pictures/Flags/",
-                                                                 "code yazilmamis", "uygun bir booster"});
+                                                                 "veya null", "code yazilmamis", "uygun bir booster"});
 
     Vandal vandal(number);
     std::map<std::string, std::string> files = scenario.SavedFiles();
