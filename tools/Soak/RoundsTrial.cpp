@@ -19,13 +19,9 @@ constexpr int kWarmUpRounds = 10;
 // With the event and three boosters, and nothing that happens only once.
 constexpr int kLevel = 14;
 constexpr const char* kHeap = "heap kilobytes";
-constexpr const char* kListeners = "listeners";
 
-long Slack(const std::string& what) {
-    // Buffers grow to the largest size that any round has needed, and an event drops a listener that has ended
-    // only when the next one subscribes.
-    return what == kHeap ? 128 : what == kListeners ? 4 : 0;
-}
+/// Buffers grow to the largest size that any round has needed.
+long Slack(const std::string& what) { return what == kHeap ? 128 : 0; }
 
 std::size_t HeapBytes() {
 #if __has_feature(address_sanitizer)
@@ -46,7 +42,7 @@ Tally Census(Playtest& game) {
                                           {"components", World::Get().Components().size()},
                                           {"tweens", Tweens::LiveCount()},
                                           {"tasks", Tasks::LiveCount()},
-                                          {kListeners, liveListenerCount},
+                                          {"listeners", Subscription::LiveCount()},
                                           {kHeap, HeapBytes() / 1024}})
             least[name] = look == 0 ? long(count) : std::min(least[name], long(count));
     return least;

@@ -7,8 +7,17 @@
 #include <memory>
 #include <vector>
 
-/// Every listener of every event that has not been dropped yet, for leak checks.
-inline std::size_t liveListenerCount = 0;
+/// One listener's hold on an event.
+struct Subscription {
+    explicit Subscription(Lifetime life);
+    Subscription(const Subscription&) = delete;
+    ~Subscription();
+
+    /// Over all events, those whose owners are alive. For leak checks.
+    static std::size_t LiveCount();
+
+    Lifetime owner;
+};
 
 /// A list of listeners, each ending with its owner. `Raise` calls those subscribed when it began, in
 /// subscription order, passing over any removed meanwhile. A listener that throws is logged.
@@ -47,12 +56,9 @@ public:
     }
 
 private:
-    struct Entry {
-        Entry(Lifetime life, Listener call) : owner(life), listener(std::move(call)) { ++liveListenerCount; }
-        Entry(const Entry&) = delete;
-        ~Entry() { --liveListenerCount; }
+    struct Entry : Subscription {
+        Entry(Lifetime life, Listener call) : Subscription(life), listener(std::move(call)) {}
 
-        Lifetime owner;
         Listener listener;
     };
     using List = std::vector<std::shared_ptr<Entry>>;
