@@ -268,6 +268,36 @@ TEST_F(MenuPlayTest, ThePlainPlayButtonGoesByTheStoredSetting) {
     }
 }
 
+struct TwoTapsCase {
+    const char* name;
+    const char* first;
+    const char* second;
+    const char* opens;
+};
+
+struct TwoTapsTest : MenuTest, testing::WithParamInterface<TwoTapsCase> {};
+
+TEST_P(TwoTapsTest, OpenOnePopup) {
+    const TwoTapsCase& taps = GetParam();
+    Visit(12);
+    Play("until button OnThorButtonPressed\nuntil button OnEventButtonPressed\nwait 1");
+    const auto first = Observe::FindButton(taps.first);
+    const auto second = Observe::FindButton(taps.second);
+    ASSERT_TRUE(first && second);
+    Play(fmt::format("tap {} {}\ntap {} {}\nwait 1", first->point.x, first->point.y, second->point.x, second->point.y));
+    EXPECT_THAT(Observe::Popups(), testing::ElementsAre(taps.opens));
+}
+
+const TwoTapsCase kTwoTaps[] = {
+    {"SettingsThenLeaderboards", "OnSettingsButtonPressed", "OnLeaderBoardButtonPressed", "UISettingsPopup"},
+    {"EventThenOffer", "OnEventButtonPressed", "OnThorButtonPressed", "EventPopup"},
+    {"PlayThenShop", "OnPlayButtonPressed", "OnBuyButtonPressed:Shop", "UIStartGamePopup"},
+    {"ShopThenPlay", "OnBuyButtonPressed:Shop", "OnPlayButtonPressed", "UIBuyCoinsPopup"},
+    {"FullLivesThenCoins", "OnBuyButtonPressed:Lives", "OnBuyButtonPressed:Coins", "UIBuyCoinsPopup"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, TwoTapsTest, testing::ValuesIn(kTwoTaps), [](const auto& each) { return each.param.name; });
+
 TEST_F(MenuTest, ALevelCanBeStartedWhileTheSuitcaseFills) {
     Visit(4, Way::Win);
     game->Wait(1.2);

@@ -1,6 +1,7 @@
 #include "Game/Tessaline/Core/AnimatedButton.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Game/Tessaline/Core/BaseScene.h"
 #include "Game/Utility/Haptics.h"
 
 void AnimatedButton::OnClick() {
@@ -11,10 +12,13 @@ void AnimatedButton::OnClick() {
 }
 
 Task<> AnimatedButton::Press() {
+    const int popups = BaseScene::PopupsAskedFor();
     Haptics::Play(Haptic::Selection);
     if (const auto animator = object().Get<Animator>())
         animator->SetTrigger("Pressed");
     co_await Wait(0.1f);
+    if (BaseScene::PopupsAskedFor() != popups)
+        co_return;
     onClick.Raise();
 }
 

@@ -5,6 +5,8 @@
 namespace Tessaline::Core {
 
 /// Plays its animator's "Pressed", fires a moment later and ignores presses for half a second.
+/// A popup asked for in that moment comes before the click, which is dropped: the popup's panel would have caught
+/// the press.
 class AnimatedButton : public Button {
 public:
     bool IsReady() const override { return interactable && !blockInput; }

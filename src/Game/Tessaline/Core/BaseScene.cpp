@@ -45,9 +45,16 @@ void BaseScene::Open(const std::string& path, const std::function<void(Object&)>
     if (darken)
         Tasks::Start(panel.WhileEnabled(), FadeIn(panel, kPanelFadeTime));
 
+    ++askedFor_;
     // Listed first, so that a popup which `onOpened` opens or closes finds the stack in order.
     open_.push_back({popup, panel, path});
     onOpened(root);
+}
+
+void BaseScene::OpenPopupAfter(float seconds, const std::string& popupName, bool darkenBackground,
+                               bool isSpecialBackround) {
+    ++askedFor_;
+    CallAfter(seconds, [=, this] { OpenPopup(popupName, nullptr, darkenBackground, isSpecialBackround); });
 }
 
 void BaseScene::ClosePopup(const Popup& popup) {

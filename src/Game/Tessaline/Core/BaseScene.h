@@ -28,11 +28,16 @@ public:
         Open(popupName, handOver, darkenBackground, isSpecialBackround);
     }
 
+    /// Opens it after `seconds` of scaled time, unless the scene has gone by then. It counts as asked for at once.
+    void OpenPopupAfter(float seconds, const std::string& popupName, bool darkenBackground, bool isSpecialBackround);
+
     /// Takes the popup off the stack and fades its panel; `Popup::Close` calls it.
     void ClosePopup(const Popup& popup);
     void CloseCurrentPopup();
     /// In opening order, without those that are closing.
     const std::vector<OpenEntry>& currentPopups() const { return open_; }
+    /// By every scene so far, counting those that are still to come.
+    static int PopupsAskedFor() { return askedFor_; }
 
     static Task<> FadeIn(Ref<Image> image, float time);
     static Task<> FadeOut(Ref<Image> image, float time, std::function<void()> onComplete);
@@ -41,6 +46,7 @@ private:
     void Open(const std::string& path, const std::function<void(Object&)>& onOpened, bool darken, bool special);
 
     std::vector<OpenEntry> open_;
+    static inline int askedFor_ = 0;
 };
 
 } // namespace Tessaline::Core

@@ -32,12 +32,7 @@ void MenuScene::OnPlayButtonPressed() {
     OnDutyFadeOut();
     OnChestFadeOut();
     SequenceManager::Instance()->StartSpecificSequence("FadeOutAll");
-    StartRoutine(OpenStartPopup());
-}
-
-Task<> MenuScene::OpenStartPopup() {
-    co_await Wait(0.05f);
-    OpenPopup("Popups/UIStartGamePopup", nullptr, true, false);
+    OpenPopupAfter(0.05f, "Popups/UIStartGamePopup", true, false);
 }
 
 void MenuScene::OnEventButtonPressed() {

@@ -46,7 +46,6 @@ private:
     void OnCreate() override { CleanLeaderboardsOnce(); }
     void OnStart() override { StartLeaderboards(); }
     void FadeChests(bool fadeIn);
-    Task<> OpenStartPopup();
 };
 
 } // namespace Tessaline::Game::Scenes
