@@ -1,5 +1,8 @@
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/PointerRouter.h"
+#include "Engine/Ui/ScrollView.h"
 #include "Game/Data/PrefabLoader.h"
 #include "Game/Event/EventManager.h"
 #include "Game/Event/SmoothScrollClamp.h"
@@ -8,6 +11,7 @@
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/ObjectForMatch.h"
 #include "Game/Menu/MenuManager.h"
+#include "Game/Menu/Road/RoadManager.h"
 #include "Game/Profile/Data.h"
 #include "Game/Profile/Player.h"
 #include "Playtest/Observe.h"
@@ -55,9 +59,21 @@ protected:
         Launch();
     }
     void OpenTrack() { Play("until button OnEventButtonPressed\npress OnEventButtonPressed\nwait 0.8"); }
+    /// Scrolls the track until the row can be reached.
     void TapRow(int stage) {
         const Object& row = Screen().rewardStatusList.at(stage - 1)->object();
-        game->Tap(Canvas::Of(row)->ToScreen(row.Position()));
+        const Object& track = Screen().smoothScroll->scrollRect->object();
+        const auto point = [&] { return Canvas::Of(row)->ToScreen(row.Position()); };
+        for (int wheel = 0; wheel < 100; ++wheel) {
+            const Ref<Object> under = PointerRouter::ObjectAt(point());
+            if (under && under->GetAbove<UIRewardLevelStatus>().Get() == &*row.Get<UIRewardLevelStatus>())
+                break;
+            const Vec2 middle = Canvas::Of(track)->ScreenArea(track).Center();
+            Input::ReportPointerMove(middle);
+            Input::ReportWheel(point().y < middle.y ? 1 : -1);
+            game->Frame();
+        }
+        game->Tap(point());
         game->Frame();
     }
 
@@ -74,9 +90,9 @@ protected:
 };
 
 TEST_F(RoadTripEventTest, BeginsAtItsLevelAndSavesNothingBeforeItHasLoaded) {
-    Visit({.stage = 4, .level = 7});
+    Visit({.stage = 4, .level = 9});
     Play("wait 1");
-    EXPECT_TRUE(Shows("Level 8"));
+    EXPECT_TRUE(Shows("Level 10"));
     EXPECT_FALSE(Observe::FindButton("OnEventButtonPressed"));
     EXPECT_FALSE(Trip().isEventActive);
     Trip().ResetEventForNewCity();
@@ -89,7 +105,7 @@ TEST_F(RoadTripEventTest, BeginsAtItsLevelAndSavesNothingBeforeItHasLoaded) {
     EXPECT_EQ(Saved().Event.eventCurrentLevel, 4);
     EXPECT_EQ(Saved().Event.savedSeconds, 1000);
 
-    Visit({.stage = 4, .recent = 2, .seconds = 0, .claims = "111", .level = 8});
+    Visit({.stage = 4, .recent = 2, .seconds = 0, .claims = "111", .level = 10});
     EXPECT_TRUE(Trip().isEventActive);
     EXPECT_EQ(Saved().Event.savedSeconds, kCycle);
     EXPECT_EQ(Saved().Event.eventCurrentCollectedItemCount, 0);
@@ -124,25 +140,43 @@ TEST_F(RoadTripEventTest, ATrackOpenedWhileTheStageFillsGivesWayToTheNewOne) {
     EXPECT_TRUE(Trip().uiEvent);
 }
 
-TEST_F(RoadTripEventTest, TheLastStageEndsTheEventUntilTheNextCycle) {
-    Visit({.stage = 14, .recent = 9, .seconds = 8});
+TEST_F(RoadTripEventTest, TheLastStageKeepsItsRewardsUntilTheyAreTakenOrTheCycleEnds) {
+    Visit({.stage = 14, .recent = 9, .seconds = 12});
     Play("until popup EventPopup\nwait 1");
     EXPECT_FALSE(Screen().eventRequestZoneGO->IsActive());
     TapRow(15);
     EXPECT_EQ(Saved().playerProperties.coin, 800);
     Play("press OnCloseButtonPressed\nwait 1");
-    EXPECT_FALSE(Observe::FindButton("OnEventButtonPressed"));
-    Play("wait 6");
-    EXPECT_TRUE(Observe::FindButton("OnEventButtonPressed"));
+    OpenTrack();
+    EXPECT_EQ(Track(), "AAAAAAAAAAAAAAF");
+    Play("press OnCloseButtonPressed\nwait 8");
     EXPECT_EQ(Saved().Event.eventCurrentLevel, 1);
+    OpenTrack();
+    EXPECT_EQ(Track(), "CLLLLLLLLLLLLLL");
 
-    Visit({.stage = 15, .count = 5, .recent = 9});
-    Play("wait 2");
-    EXPECT_FALSE(Trip().isEventActive);
-    EXPECT_FALSE(Observe::FindButton("OnEventButtonPressed"));
-    EXPECT_THAT(Observe::Popups(), IsEmpty());
-    EXPECT_EQ(Saved().Event.eventCurrentLevel, 15);
-    EXPECT_EQ(Saved().Event.eventRecentCollectedItem, 0);
+    const struct {
+        std::string claims;
+        bool shown;
+    } cases[] = {{kNoClaims, true}, {"111111111111110", true}, {"101111111111111", true}, {"111111111111111", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.claims);
+        Visit({.stage = 15, .count = 5, .recent = 9, .claims = each.claims});
+        Play("wait 2");
+        EXPECT_FALSE(Trip().isEventActive);
+        EXPECT_THAT(Observe::Popups(), IsEmpty());
+        EXPECT_EQ(Saved().Event.eventCurrentLevel, 15);
+        EXPECT_EQ(Saved().Event.eventRecentCollectedItem, 0);
+        EXPECT_EQ(Trip().requestCountText->GetText(), "5/5");
+        ASSERT_EQ(Observe::FindButton("OnEventButtonPressed").has_value(), each.shown);
+        if (!each.shown)
+            continue;
+        OpenTrack();
+        for (int stage = 1; stage <= kEventStages; ++stage)
+            TapRow(stage);
+        Play("press OnCloseButtonPressed\nwait 2.5");
+        EXPECT_EQ(Saved().Event.claimedData, std::string(kEventStages, '1'));
+        EXPECT_FALSE(Observe::FindButton("OnEventButtonPressed"));
+    }
 }
 
 TEST_F(RoadTripEventTest, ItsTimeRunsOnAcrossRestarts) {
@@ -159,6 +193,25 @@ TEST_F(RoadTripEventTest, ItsTimeRunsOnAcrossRestarts) {
     EXPECT_EQ(Saved().Event.eventCurrentLevel, 1);
     Play("wait 5.5");
     EXPECT_EQ(Trip().totalSeconds, kCycle - 5) << "one countdown runs";
+}
+
+TEST_F(RoadTripEventTest, ItsTimeRunsOnWhileTheGameIsSuspended) {
+    const struct {
+        double away;
+        int stage, seconds;
+    } cases[] = {{3600, 3, 25509 - 3600}, {25500, 3, 9}, {26000, 1, kCycle}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.away);
+        Visit({.stage = 3, .seconds = 25511});
+        OpenTrack();
+        game->WaitUntil("the time", [] { return Shows("7 hr 5 min 9 sec"); });
+        Play(fmt::format("suspend {}\nwait 0.1", each.away));
+        EXPECT_NEAR(Trip().totalSeconds, each.seconds, 1);
+        EXPECT_EQ(Trip().eventCurrentLevel, each.stage);
+        const int left = Trip().totalSeconds;
+        const std::string shown = fmt::format("{} hr {} min {} sec", left / 3600, left % 3600 / 60, left % 60);
+        EXPECT_EQ(Screen().hourText->GetText(), each.stage == 1 ? "0" : shown);
+    }
 }
 
 TEST_F(RoadTripEventTest, ARewardIsGivenOnceEvenIfTheGameDiesAtOnce) {
@@ -208,6 +261,43 @@ TEST_F(RoadTripEventTest, ANewCityStartsItOver) {
         Play("wait 3");
         EXPECT_TRUE(Observe::FindButton("OnEventButtonPressed"));
         EXPECT_TRUE(Trip().isEventActive);
+    }
+}
+
+TEST_F(RoadTripEventTest, AStageFilledOnTheWayToANewCityWaitsForTheRoad) {
+    const struct {
+        const char* name;
+        int level;
+        bool returns;
+        int stage;
+        std::string track;
+    } cases[] = {
+        {"DriveIntoANewCity", 11, true, 1, "CLLLLLLLLLLLLLL"},
+        {"LaunchInANewCity", 11, false, 5, "AAAACLLLLLLLLLL"},
+        {"WinElsewhere", 12, true, 5, "AAAACLLLLLLLLLL"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Visit({.stage = 4, .count = 1, .recent = 2, .level = each.level});
+        if (each.returns) {
+            MenuManager::Instance()->isReturn = true;
+            Scenes::Load("MenuScene");
+        }
+        // Past the drive, the welcome and the stage's completion.
+        bool openedEarly = false;
+        for (double time = 0; time < 15; time += Playtest::kFrameTime) {
+            game->Frame();
+            openedEarly |= Trip().uiEvent && RoadManager::Instance()->isTransitionMode;
+        }
+        EXPECT_FALSE(openedEarly);
+        EXPECT_EQ(Saved().Event.eventCurrentLevel, each.stage);
+        EXPECT_EQ(Observe::Popups().size(), std::size_t(each.stage == 5));
+        if (!Trip().uiEvent)
+            OpenTrack();
+        EXPECT_THAT(Observe::Popups(), ElementsAre("EventPopup"));
+        EXPECT_EQ(Track(), each.track);
+        EXPECT_TRUE(Screen().rewardStatusList.front()->cycle.Alive()) << "the popup shows a cycle that is over";
+        EXPECT_GT(Trip().totalSeconds, each.stage == 1 ? kCycle - 30 : 900);
     }
 }
 

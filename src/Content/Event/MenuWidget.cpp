@@ -8,13 +8,11 @@
 
 namespace {
 
-constexpr int kLockLevel = 8;
-
-Object& AddLockedCard(Object& holder) {
+Object& AddLockedCard(Object& holder, int lockLevel) {
     Object& card = AddImage(holder, Box::Fill(), CardFace(Tone::Cream, 44)).object();
     AddImage(card, Box::At(Anchor::Left, 86, kLip / 2, 136, 86), "Event/Van");
     AddText(card, Box::At(24, 30, 340, 54), Term("RoadTrip"), Ink(46));
-    AddText(card, Box::At(24, -18, 340, 42), LevelCaption(kLockLevel), {.size = 34, .color = Rgb(0xE2760A)});
+    AddText(card, Box::At(24, -18, 340, 42), LevelCaption(lockLevel), {.size = 34, .color = Rgb(0xE2760A)});
     AddImage(card, Box::At(Anchor::Right, -64, kLip / 2, 82, 82), "Icons/Lock");
     return card;
 }
@@ -23,7 +21,6 @@ Object& AddLockedCard(Object& holder) {
 
 void AddEventWidget(MenuParts& menu) {
     auto& event = NewObject("EventManager").Add<EventManager>();
-    event.lockLevel = kLockLevel;
     event.eventChangeLevelList = StageTables();
     event.FixRewardTablesTargetObjects();
 
@@ -35,7 +32,8 @@ void AddEventWidget(MenuParts& menu) {
     event.requestCountText = progress.count;
     event.nextRewardImages = progress.rewards;
     event.eventSliderMenu = button.object().SetActive(false);
-    event.eventLockMenu = AddLockedCard(*menu.event).SetActive(false);
+    event.eventLockMenu = AddLockedCard(*menu.event, event.lockLevel).SetActive(false);
 
     menu.initializers.push_back(BIND(event, Initialize));
+    menu.fadeIns.push_back(BIND(event, Resume));
 }

@@ -33,6 +33,10 @@ std::int64_t SecondsSince(const std::string& time) {
     return then ? std::chrono::duration_cast<std::chrono::seconds>(Clock::UtcNow() - *then).count() : 0;
 }
 
+int SecondsLeft(int saved, const std::string& savedAt) {
+    return std::max(SaturatingSum(saved, -SecondsSince(savedAt)), 0);
+}
+
 std::string MendedClaims(std::string claims) {
     claims.resize(kEventStages);
     std::ranges::replace_if(claims, [](char mark) { return mark != '1'; }, '0');
@@ -71,7 +75,7 @@ void EventManager::LoadTime() {
     const PlayerEvent& stored = Stored();
     savedSeconds = stored.savedSeconds;
     if (CheckSavedSeconds()) {
-        totalSeconds = std::max(SaturatingSum(savedSeconds, -SecondsSince(stored.lastSaveTime)), 0);
+        totalSeconds = SecondsLeft(savedSeconds, stored.lastSaveTime);
         eventCurrentLevel = std::clamp(stored.eventCurrentLevel, 1, kEventStages);
         eventCurrentCollectedItemCount = stored.eventCurrentCollectedItemCount;
         eventRecentCollectedItem = std::max(stored.eventRecentCollectedItem, 0);
@@ -114,9 +118,23 @@ void EventManager::StartTime() {
     if (eventCurrentLevel < kEventStages)
         isEventActive = true;
     CheckIfEventComplete();
+    StartCountdown();
+    SaveEventData();
+}
+
+void EventManager::StartCountdown() {
     countdown_.End();
     Tasks::Start(countdown_, Countdown());
-    SaveEventData();
+}
+
+void EventManager::OnPause(bool paused) {
+    if (!loaded_)
+        return;
+    if (paused)
+        return SaveEventData();
+    // The countdown stood still meanwhile; what passed is taken off as it is between visits.
+    totalSeconds = SecondsLeft(savedSeconds, Stored().lastSaveTime);
+    StartCountdown();
 }
 
 Task<> EventManager::Countdown() {
@@ -161,12 +179,24 @@ void EventManager::InitializeSystem() {
     eventTargetReward = Table().TargetOf(eventCurrentLevel);
     ChangeEventRequestImage();
     eventCurrentCollectedItemCount = std::clamp(eventCurrentCollectedItemCount, 0, requiredObjectCount);
-    SetRequestSlider(requiredObjectCount, eventCurrentCollectedItemCount);
+    SetRequestSlider(requiredObjectCount, ShownCount());
     SetRequestObjectImage();
     EventDisplay::ShowReward(nextRewardImages, eventTargetReward.rewardType);
+    // A new city is about to start the cycle over: a stage completed now would open over the drive and be reset.
+    held_ = RoadManager::Instance()->isTransitionMode;
+    if (!held_)
+        CountProgress();
+}
+
+void EventManager::CountProgress() {
     // This also completes a stage that was full when the game was last closed.
-    SetPreviewSlider(eventCurrentCollectedItemCount);
+    SetPreviewSlider(ShownCount());
     GetRecentCollected();
+}
+
+void EventManager::Resume() {
+    if (std::exchange(held_, false))
+        CountProgress();
 }
 
 void EventManager::SetRequestSlider(int requestMaxValue, int collectedValue) {
@@ -195,7 +225,7 @@ void EventManager::GetRecentCollected() {
 void EventManager::AddRecentCollectedItem(int count) {
     eventCurrentCollectedItemCount = SaturatingSum(eventCurrentCollectedItemCount, count);
     eventRecentCollectedItem = 0;
-    SetPreviewSlider(eventCurrentCollectedItemCount);
+    SetPreviewSlider(ShownCount());
     SaveEventData();
 }
 
@@ -221,7 +251,7 @@ void EventManager::CompleteStage(float drainSeconds) {
     AddEventLevel();
     InitializeSystem();
     requestCountSlider->SetValue(requestCountSlider->MaxValue());
-    EventDisplay::CountTo(sliderMotion_, requestCountSlider, requestCountText, 0, drainSeconds);
+    EventDisplay::CountTo(sliderMotion_, requestCountSlider, requestCountText, ShownCount(), drainSeconds);
     CheckIfEventComplete();
 
     // A popup that was opened while the slider filled shows the old stage.
@@ -239,7 +269,12 @@ void EventManager::CheckIfEventComplete() {
     if (eventCurrentLevel < kEventStages)
         return;
     isMaxLevel = true;
-    LockPanelFade(false);
+    if (IsDone())
+        LockPanelFade(false);
+}
+
+bool EventManager::HasRewardsToClaim() const {
+    return claimedData.find('0') < std::size_t(std::min(eventCurrentLevel, kEventStages));
 }
 
 void EventManager::LockPanelFade(bool value) { UIFaderController::Instance()->Fade_LockEventPanel(value); }
@@ -264,6 +299,8 @@ void EventManager::UpdateClaimData(int index) {
     claimedData[index] = '1';
     if (loaded_)
         Stored().claimedData = claimedData;
+    if (IsDone())
+        LockPanelFade(false);
 }
 
 bool EventManager::GetClaimData(int index) const { return HasClaim(index) && claimedData[index] == '1'; }

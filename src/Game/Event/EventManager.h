@@ -50,6 +50,8 @@ public:
     void Initialize() { isLocked = CheckLockLevel(); }
     bool CheckLockLevel();
     void InitializeSystem();
+    /// Counts what waited while the road was at a new city's level.
+    void Resume();
     void ResetEventForNewCity();
     /// Does nothing until the state has been loaded.
     void SaveEventData();
@@ -71,6 +73,9 @@ public:
     void AddEventCollect();
     void AddEventLevel();
     void CheckIfEventComplete();
+    /// The last stage is reached and every reward taken: the panel has nothing more to offer.
+    bool IsDone() const { return isMaxLevel && !HasRewardsToClaim(); }
+    bool HasRewardsToClaim() const;
     void ChangeEventRequestImage() { requiredObjectCount = eventTargetReward.requiredCollectedItem; }
     void SetPreviewSlider(int value) { AnimatePreviewSlider(value, 0.5f, 0.5f); }
     void LockPanelFade(bool value);
@@ -88,6 +93,7 @@ public:
 private:
     void OnCreate() override;
     void OnQuit() override { SaveEventData(); }
+    void OnPause(bool paused) override;
 
     Task<> Countdown();
     void OnCountdownFinished();
@@ -96,10 +102,17 @@ private:
     void SetRequestObjectImage();
     void AnimatePreviewSlider(int targetValue, float animationDuration, float setDelay);
     void CompleteStage(float drainSeconds);
+    void CountProgress();
+    /// The last stage counts nothing more, and stays full.
+    int ShownCount() const {
+        return eventCurrentLevel < kEventStages ? eventCurrentCollectedItemCount : requiredObjectCount;
+    }
+    void StartCountdown();
     bool HasClaim(int index) const;
 
     std::map<RewardType, std::function<void(int)>> rewardActions;
     bool loaded_ = false;
+    bool held_ = false; ///< Progress is to be counted once the road has settled.
     Span cycle_;
     Span countdown_;
     Span sliderMotion_;

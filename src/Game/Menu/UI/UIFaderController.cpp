@@ -23,5 +23,5 @@ void UIFaderController::Fade_WelcomeToPanel(bool fadeIn) {
 }
 
 void UIFaderController::Fade_LockEventPanel(bool fadeIn) {
-    Fade(*lockEventPanel, fadeIn && !EventManager::Instance()->isMaxLevel);
+    Fade(*lockEventPanel, fadeIn && !EventManager::Instance()->IsDone());
 }
