@@ -27,10 +27,11 @@ auto GiveTokens(TokensType kind) {
     return [kind](int value) { Player::ins().Tokens.Add(kind, value); };
 }
 
-/// 0 for a time that cannot be read.
+/// 0 for a time that cannot be read, and for one still to come: a clock set back must not lengthen the event.
 std::int64_t SecondsSince(const std::string& time) {
     const auto then = Clock::ParseIso(time);
-    return then ? std::chrono::duration_cast<std::chrono::seconds>(Clock::UtcNow() - *then).count() : 0;
+    const auto since = then ? std::chrono::duration_cast<std::chrono::seconds>(Clock::UtcNow() - *then).count() : 0;
+    return std::max<std::int64_t>(since, 0);
 }
 
 int SecondsLeft(int saved, const std::string& savedAt) {

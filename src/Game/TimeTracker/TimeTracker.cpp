@@ -29,7 +29,8 @@ int TimeTracker::GetSavedRemainingSeconds(const Trackable& trackable) {
     if (!saved)
         saved = Locale::ParseDateTime(trackable.LastSavedDate);
     const auto away = saved ? std::chrono::duration_cast<std::chrono::seconds>(Clock::UtcNow() - *saved).count() : 0;
-    return SaturatingSum(trackable.RemainingSeconds, -away);
+    // A clock set back, or a date in the future, counts as no time at all: a countdown never gains.
+    return SaturatingSum(trackable.RemainingSeconds, -std::max<std::int64_t>(away, 0));
 }
 
 void TimeTracker::OnPause(bool paused) { paused ? StopRoutines() : ResumeTracking(); }
