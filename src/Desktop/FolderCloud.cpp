@@ -20,7 +20,7 @@ bool FolderCloud::HasKey(const std::string& key) const {
 }
 
 std::string FolderCloud::GetString(const std::string& key) const {
-    return HasKey(key) ? Files::Read(folder_ / key).value_or("") : "";
+    return HasKey(key) ? Files::ReadSaved(folder_ / key).value_or("") : "";
 }
 
 void FolderCloud::SetString(const std::string& key, const std::string& value) {

@@ -44,6 +44,7 @@ void Application::Launch(const std::string& scene) {
     Scenes::LoadRequested();
     if (!startUpFailure_.empty())
         throw std::runtime_error(startUpFailure_);
+    StopIfRefused();
     SetPaused(false);
 }
 
@@ -69,6 +70,12 @@ void Application::Step(double realSeconds, const std::function<void()>& draw) {
     Tasks::Resume(Phase::EndOfFrame);
     world.FreeDestroyed();
     Scenes::LoadRequested();
+    StopIfRefused();
+}
+
+void Application::StopIfRefused() {
+    if (!Files::Refusal().empty())
+        throw std::runtime_error(Files::Refusal());
 }
 
 void Application::RunFixedSteps() {

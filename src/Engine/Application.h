@@ -27,7 +27,8 @@ public:
     static Application& Get();
     const ApplicationOptions& Options() const { return options_; }
 
-    /// Loads the first scene and reports a resume. Throws if a component called `FailStartUp`.
+    /// Loads the first scene and reports a resume. Throws if a component called `FailStartUp`, or if a saved file
+    /// could not be read (as `Step` does then).
     void Launch(const std::string& scene);
     void FailStartUp(std::string reason) { startUpFailure_ = std::move(reason); }
 
@@ -42,6 +43,7 @@ public:
 
 private:
     void RunFixedSteps();
+    static void StopIfRefused();
 
     ApplicationOptions options_;
     std::string startUpFailure_;

@@ -100,3 +100,11 @@ eventually "minimising reported no pause" logged "paused true"
 kill -TERM "$game"
 ends_cleanly SIGTERM
 logged quit || fail "SIGTERM ran no quit hook"
+
+# A profile that cannot be read is neither set aside nor written over: the game says so at the end and stops.
+mkdir -p "$folder/locked/saveData.json"
+status=0
+timeout 60 ./velloro --data-dir "$folder/locked" >"$folder/log" 2>&1 || status=$?
+[[ $status == 1 && $(tail -n 1 "$folder/log") == "velloro: Cannot read $folder/locked/saveData.json: Is a directory" ]] ||
+    fail "an unreadable profile ended the game with $status"
+[[ -d $folder/locked/saveData.json && ! -e $folder/locked/saveData.json.bad ]] || fail "the unreadable profile was moved"

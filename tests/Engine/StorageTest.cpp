@@ -3,11 +3,13 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Storage/Assets.h"
 #include "Engine/Storage/Json.h"
+#include "Engine/Storage/SavedRecord.h"
 #include "Engine/Storage/StoredSettings.h"
 #include "Engine/Ui/Text.h"
 #include "Support/Fixtures.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -93,16 +95,112 @@ TEST_F(StorageTest, MissingOrMalformedAssetsAreNamedInTheLogAndHarmless) {
     }
 }
 
-TEST_F(StorageTest, RecordsKeepDefaultsClampNumbersAndRefuseWrongTypes) {
+TEST_F(StorageTest, RecordsKeepDefaultsAndRefuseWrongTypesAndNumbersOutOfRange) {
     const auto plan = ParseRecord<Plan>(R"({"done": true, "extra": 1, "goals":
-        [{"count": 1e30, "id": "Duck"}, {"id": null, "count": -99999999999}, {}]})");
-    EXPECT_EQ(WriteRecord(plan, false), R"({"goals":[{"id":"Duck","count":2147483647},)"
+        [{"count": 1.5, "id": "Duck"}, {"id": null, "count": -2147483648}, {}]})");
+    EXPECT_EQ(WriteRecord(plan, false), R"({"goals":[{"id":"Duck","count":1},)"
                                         R"({"id":"none","count":-2147483648},{"id":"none","count":3}],"done":true})");
     EXPECT_EQ(WriteRecord(Goal{"a\xFF"}, false), R"({"id":"a�","count":3})");
 
     const std::string deep = R"({"extra":)" + std::string(50000, '[') + std::string(50000, ']') + "}";
-    for (const std::string text : {"", "[]", R"({"goals": {}})", R"({"goals": [{"count": "3"}]})", deep.c_str()})
+    for (const std::string text : {"", "[]", R"({"goals": {}})", R"({"goals": [{"count": "3"}]})",
+                                   R"({"goals": [{"count": 1e30}]})", deep.c_str()})
         EXPECT_THROW(ParseRecord<Plan>(text), std::exception) << text.substr(0, 40);
+}
+
+TEST_F(StorageTest, ASavedValueThatDoesNotFitCostsItsFieldAlone) {
+    Misfits misfits;
+    const auto plan = ParseSavedRecord<Plan>("{\"done\": \"yes\", \"goals\": [{\"id\": \"Duck\xFF\", \"count\": 1e30},"
+                                             " {\"id\": \"Zoë\", \"count\": 2}], \"\xC0\": 1}",
+                                             misfits);
+    EXPECT_EQ(WriteRecord(plan, false), R"({"goals":[{"id":"none","count":3},{"id":"Zoë","count":2}],"done":false})");
+    EXPECT_THAT(misfits, testing::ElementsAre("goals.id", "goals.count", "done"));
+    EXPECT_THROW(ParseSavedRecord<Plan>(R"({"goals": [)", misfits), std::exception);
+}
+
+TEST_F(StorageTest, HostileFilesAreReadAsDamagedOrUnreadableWithoutWaiting) {
+    namespace fs = std::filesystem;
+    enum class Outcome { Damaged, Unreadable };
+    const Files::Path path = Files::DataPath("save");
+    const std::vector<std::tuple<const char*, std::function<void()>, Outcome>> cases{
+        {"pipe", [&] { mkfifo(path.c_str(), 0600); }, Outcome::Damaged},
+        {"too large", [&] { WriteFile("save", std::string(Files::kLargestSaved + 1, ' ')); }, Outcome::Damaged},
+        {"folder", [&] { fs::create_directory(path); }, Outcome::Unreadable},
+        {"looping link", [&] { fs::create_symlink("save", path); }, Outcome::Unreadable},
+    };
+    for (const auto& [name, make, outcome] : cases) {
+        SCOPED_TRACE(name);
+        Restart();
+        make();
+        if (outcome == Outcome::Damaged) {
+            EXPECT_THROW(Files::ReadSaved(path), Files::Damaged);
+            EXPECT_EQ(Files::Refusal(), "");
+        } else {
+            EXPECT_THROW(Files::ReadSaved(path), std::system_error);
+            EXPECT_THAT(Files::Refusal(), testing::HasSubstr(path.string()));
+            // Once the run is refused, nothing is written or set aside.
+            ExpectError("Cannot set");
+            ExpectError("once a saved file could not be read");
+            EXPECT_FALSE(Files::TryReplace(path, "new", Files::Durability::Cached));
+            Files::SetAside(path);
+            EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(path.string() + ".bad")));
+        }
+        fs::remove_all(path);
+    }
+    Restart();
+    EXPECT_EQ(Files::Read(Files::DataPath("save"), 3), std::nullopt);
+    WriteFile("save", "four");
+    EXPECT_THROW(Files::Read(path, 3), Files::Damaged);
+    EXPECT_EQ(Files::Read(path, 4), "four");
+}
+
+TEST_F(StorageTest, AWriteFollowsNoLinkAndClearsWhatWasLeftInItsWay) {
+    namespace fs = std::filesystem;
+    const Files::Path path = Files::DataPath("save");
+    const Files::Path temporary = path.string() + ".tmp";
+    const Files::Path outside = folder / "outside";
+    const std::vector<std::pair<const char*, std::function<void()>>> leftovers{
+        {"link", [&] { fs::create_symlink(outside, temporary); }},
+        {"dangling link", [&] { fs::create_symlink(folder / "nowhere", temporary); }},
+        {"file", [&] { Files::Replace(temporary, "half", Files::Durability::Cached); }},
+        {"empty folder", [&] { fs::create_directory(temporary); }},
+    };
+    for (const auto& [name, leave] : leftovers) {
+        SCOPED_TRACE(name);
+        Files::Replace(outside, "theirs", Files::Durability::Cached);
+        leave();
+        Files::Replace(path, name, Files::Durability::Synced);
+        EXPECT_EQ(ReadFile("save"), name);
+        EXPECT_EQ(Files::Read(outside), "theirs");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        EXPECT_FALSE(fs::exists(folder / "nowhere"));
+    }
+    // Nor does it write through a link in the file's own place: it replaces the link.
+    fs::remove(path);
+    fs::create_symlink(outside, path);
+    Files::Replace(path, "ours", Files::Durability::Cached);
+    EXPECT_EQ(Files::Read(outside), "theirs");
+    EXPECT_FALSE(fs::is_symlink(path));
+
+    // A folder that holds something is not a leftover of ours: the write fails and the folder stays.
+    fs::create_directories(temporary / "kept");
+    ExpectError("Cannot clear the leftover");
+    EXPECT_FALSE(Files::TryReplace(path, "new", Files::Durability::Cached));
+    EXPECT_EQ(ReadFile("save"), "ours");
+    EXPECT_TRUE(fs::exists(temporary / "kept"));
+}
+
+TEST_F(StorageTest, NothingSetAsideIsOverwritten) {
+    ExpectError("Cannot read");
+    for (const char* damaged : {"{1", "{2", "{3"}) {
+        WriteFile("save.json", damaged);
+        EXPECT_FALSE(FindRecord<Plan>("save.json"));
+    }
+    EXPECT_EQ(ReadFile("save.json.bad"), "{1");
+    EXPECT_EQ(ReadFile("save.json.2.bad"), "{2");
+    EXPECT_EQ(ReadFile("save.json.3.bad"), "{3");
+    EXPECT_FALSE(std::filesystem::exists(Files::DataPath("save.json")));
 }
 
 TEST_F(StorageTest, SettingsOutliveTheRunAndADamagedFileIsSetAside) {
@@ -115,7 +213,7 @@ TEST_F(StorageTest, SettingsOutliveTheRunAndADamagedFileIsSetAside) {
         StoredSettings::SetInt("gone", 1);
         StoredSettings::Remove("gone");
         Restart();
-        EXPECT_EQ(ReadFile("settings.json.bad"), damaged);
+        EXPECT_EQ(ReadFile(damaged[0] == '{' ? "settings.json.bad" : "settings.json.2.bad"), damaged);
         EXPECT_EQ(StoredSettings::GetInt("coins"), 5);
         EXPECT_EQ(StoredSettings::GetString("name"), "Zoë");
         EXPECT_EQ(StoredSettings::GetInt("name", -1), -1);

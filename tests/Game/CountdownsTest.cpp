@@ -1,5 +1,7 @@
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Storage/Json.h"
 #include "Engine/Storage/StoredSettings.h"
+#include "Game/Event/EventManager.h"
 #include "Game/Menu/EndlessLife.h"
 #include "Game/Profile/Player.h"
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
@@ -127,11 +129,12 @@ TEST_F(CountdownsTest, TickingOutlastsFailedWrites) {
     GivenProfile();
     Start();
     ExpectError("Trackables.json");
+    // A folder that holds something is not cleared away.
     const Files::Path obstacle = Files::DataPath("Trackables.json.tmp");
-    std::filesystem::create_directory(obstacle);
+    std::filesystem::create_directories(obstacle / "kept");
     Tracker().StartTracking("cake", 90064);
     Play("wait 2.5");
-    std::filesystem::remove(obstacle);
+    std::filesystem::remove_all(obstacle);
     Play("wait 1");
     EXPECT_THAT(ReadFile("Trackables.json"), HasSubstr("90061"));
     EXPECT_EQ(Tracker().GetTrackable("cake")->GetRemainingTimeFormatted(), "1d 1h 1m 1s ");
@@ -160,4 +163,33 @@ TEST_F(CountdownsTest, UnlimitedLivesAddUpSurviveARestartAndGiveTheBarBack) {
     EXPECT_FALSE(EndlessLife::Instance()->_isEventActive);
     EXPECT_EQ(bar->endlessGO->alpha, 0);
     EXPECT_EQ(bar->lifeTextGO->alpha, 1);
+}
+
+TEST_F(CountdownsTest, AClockSetBackLengthensNoCountdown) {
+    GivenProfile(R"({"Level": 42, "playerProperties": {"live": 1}})");
+    StartIntoMenu();
+    EndlessLife::Instance()->AddEndlessTime(7200);
+    Play("wait 2");
+    // Unlimited lives, both offers, the event and the next life.
+    const auto countdowns = [this] {
+        std::map<std::string, int> left{{"event", EventManager::Instance()->totalSeconds},
+                                        {"life", SecondsToNextLife()}};
+        const Json file = ParseJson(ReadFile("Trackables.json"));
+        for (const Json& entry : file["Trackables"])
+            left[entry["Id"].get<std::string>()] = entry["RemainingSeconds"].get<int>();
+        return left;
+    };
+    const auto before = countdowns();
+    ASSERT_EQ(before.size(), 5u);
+    for (const double away : {-10 * 365.25 * 86400, -3600.0}) {
+        SCOPED_TRACE(away);
+        Kill(away);
+        StartIntoMenu();
+        Play("wait 2");
+        for (const auto& [id, left] : countdowns()) {
+            EXPECT_LE(left, before.at(id)) << id;
+            EXPECT_GT(left, 0) << id;
+        }
+        EXPECT_LE(EndlessLife::Instance()->_remainingTime, 7200);
+    }
 }

@@ -10,6 +10,7 @@
 
 #include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -18,8 +19,9 @@ namespace {
 
 constexpr int kLargest = std::numeric_limits<int>::max();
 
-const std::vector<std::string> kDamagedTexts{"", R"({"Level": 7, "Sett)", R"({"Level": "seven", "Trackables": 3})",
-                                             "{\"Level\": 7, \"Version\": \"\xFF\xFE\"}", "[1]"};
+// Not profiles: a level is what every saved profile has.
+const std::vector<std::string> kNotProfiles{
+    "", R"({"Level": 7, "Sett)", R"({"Level": "seven", "Trackables": 3})", "{\"Level\": \"\xFF\xFE\"}", "[1]", "{}"};
 
 struct SavingTest : EngineTest {
     Player Saved() const { return ParseRecord<Player>(ReadFile("saveData.json")); }
@@ -163,25 +165,121 @@ TEST_F(SavingTest, DevelopersEditTheProfileAndDeleteOnlyJsonFiles) {
     EXPECT_EQ(ReadFile("saveData.json.bad"), "kept");
 }
 
-TEST_F(StartUpTest, DamagedFilesAreSetAsideAndTheGameStartsAfresh) {
+TEST_F(StartUpTest, FilesThatDoNotParseAreSetAsideEachUnderItsOwnNameAndTheGameStartsAfresh) {
     ExpectError("Failed to load data: ");
     AllowError("Cannot read");
-    for (const std::string& text : kDamagedTexts) {
-        SCOPED_TRACE(text);
+    const std::vector<std::string> texts{R"({"Level": 7, "Sett)", "[1]", R"("Level")"};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i]);
         for (const char* file : {"saveData.json", "Trackables.json", "settings.json", "pendingPurchases.json"})
-            WriteFile(file, text);
+            WriteFile(file, texts[i]);
         StartInto("GameSceneTutorial");
-        EXPECT_EQ(Files::Read(Files::DataPath("saveData.json.bad")), text);
+        for (std::size_t kept = 0; kept <= i; ++kept)
+            EXPECT_EQ(ReadFile(kept == 0 ? "saveData.json.bad" : fmt::format("saveData.json.{}.bad", kept + 1)),
+                      texts[kept]);
         EXPECT_EQ(Saved().Level, 1);
         Kill();
     }
 }
 
+TEST_F(StartUpTest, AnOddProfileKeepsItsProgressAndLosesOnlyTheValuesThatDoNotFit) {
+    // Each is merged into a profile at level 30, or replaces a text in it.
+    const std::vector<std::pair<std::string, std::string>> oddities{
+        {R"({"Rate": "yes"})", ""},
+        {R"({"FirstRuns": []})", ""},
+        {R"({"FirstRuns": null})", ""},
+        {R"({"FirstRuns": "startup"})", ""},
+        {R"({"Star": 1e30, "Tokens": {"undoToken": "many"}})", ""},
+        {R"({"Settings": {"Avatar": [3], "Country": 49}})", ""},
+        {"{}", "\"Tester\""},
+        {"{}", "\"US\""},
+    };
+    for (const auto& [changes, spoilt] : oddities) {
+        SCOPED_TRACE(changes + spoilt);
+        GivenProfile(R"({"Level": 30, "Star": 70, "Rate": true, "Tokens": {"undoToken": 4},
+                         "Settings": {"Avatar": 7}})");
+        Json profile = ParseJson(ReadFile("saveData.json"));
+        profile.merge_patch(ParseJson(changes));
+        std::string text = WriteJson(profile, true);
+        if (!spoilt.empty())
+            text.replace(text.find(spoilt), spoilt.size(), "\"\xC3(\"");
+        WriteFile("saveData.json", text);
+        StartInto("MenuScene");
+        EXPECT_EQ(Logged("] FirstRun") + Logged("Failed to load"), 0);
+        EXPECT_FALSE(std::filesystem::exists(Files::DataPath("saveData.json.bad")));
+        const Player& player = Player::ins();
+        const auto spoils = [&](const char* key) { return changes.find(key) != std::string::npos; };
+        EXPECT_EQ(player.Level, 30);
+        EXPECT_EQ(player.Star, spoils("Star") ? 0 : 70);
+        EXPECT_EQ(player.Rate, !spoils("Rate"));
+        EXPECT_EQ(player.Tokens.undoToken, spoils("undoToken") ? 0 : 4);
+        EXPECT_EQ(player.Settings.Avatar, spoils("Avatar") ? 0 : 7);
+        EXPECT_EQ(player.Settings.Name, spoilt == "\"Tester\"" ? "" : "Tester");
+        EXPECT_EQ(player.Settings.Country, spoils("Country") || spoilt == "\"US\"" ? "" : "US");
+        EXPECT_THAT(player.FirstRuns, testing::Contains("startup"));
+        Player::Save();
+        EXPECT_EQ(Saved().Level, 30);
+        Kill();
+    }
+}
+
+TEST_F(StartUpTest, AHostileSavedFileIsSetAsideOrEndsTheStartButIsNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    enum class Outcome { SetAside, Refused };
+    struct Case {
+        const char* kind;
+        std::function<void(const Files::Path&)> make;
+        Outcome outcome;
+    };
+    const std::vector<Case> cases{
+        {"pipe", [](const Files::Path& path) { mkfifo(path.c_str(), 0600); }, Outcome::SetAside},
+        {"too large",
+         [](const Files::Path& path) {
+             Files::Replace(path, "[" + std::string(Files::kLargestSaved, ' ') + "]", Files::Durability::Cached);
+         },
+         Outcome::SetAside},
+        {"folder", [](const Files::Path& path) { fs::create_directories(path / "inside"); }, Outcome::Refused},
+        {"looping link", [](const Files::Path& path) { fs::create_symlink(path.filename(), path); }, Outcome::Refused},
+    };
+    AllowError("Cannot read");
+    AllowError("Failed to load data");
+    AllowError("Exception in");
+    for (const char* file :
+         {"saveData.json", "Trackables.json", "settings.json", "pendingPurchases.json", "leaderboardSave.json"})
+        for (const auto& [kind, make, outcome] : cases) {
+            SCOPED_TRACE(fmt::format("{} as a {}", file, kind));
+            for (const auto& entry : fs::directory_iterator(options.application.dataFolder))
+                fs::remove_all(entry.path());
+            GivenProfile(R"({"Level": 30})");
+            // Else the boards of an older version are deleted unread.
+            WriteFile("settings.json", R"({"LDR_CLEAN": 1})");
+            const std::string saved = ReadFile("saveData.json");
+            const Files::Path path = options.application.dataFolder / file;
+            fs::remove(path);
+            make(path);
+            const bool profile = file == std::string("saveData.json");
+            // A fresh profile begins with the tutorial.
+            const auto visit = [&] {
+                StartInto(profile && outcome == Outcome::SetAside ? "GameSceneTutorial" : "MenuScene");
+            };
+            if (outcome == Outcome::Refused) {
+                EXPECT_THAT(visit, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(path.string())));
+                EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
+                EXPECT_FALSE(fs::exists(fs::symlink_status(path.string() + ".bad")));
+                if (!profile)
+                    EXPECT_EQ(ReadFile("saveData.json"), saved);
+            } else {
+                visit();
+                EXPECT_TRUE(fs::exists(fs::symlink_status(path.string() + ".bad")));
+                EXPECT_EQ(Player::ins().Level, profile ? 1 : 30);
+            }
+            Kill();
+        }
+}
+
 TEST_F(StartUpTest, DamagedCloudCopyLeavesTheLocalProfileWhoseMissingKeysTakeDefaults) {
     UseCloud();
-    auto texts = kDamagedTexts;
-    texts.emplace_back("{}");
-    for (const std::string& text : texts) {
+    for (const std::string& text : kNotProfiles) {
         SCOPED_TRACE(text);
         GivenProfile(R"({"Level": 4})");
         Files::Replace(CloudCopy(), text, Files::Durability::Cached);
@@ -253,8 +351,8 @@ TEST_F(StartUpTest, CloudCopyThatCouldNotBeUpdatedIsNotAdopted) {
     GivenProfile();
     StartInto("MenuScene");
     Player::ins().playerProperties.SetCoin(1);
-    // A folder in the temporary's place makes every write fail.
-    std::filesystem::create_directory(options.services.cloudFolder / "PLAYER_DATA_JSON.tmp");
+    // A folder in the temporary's place, which holds something, makes every write fail.
+    std::filesystem::create_directories(options.services.cloudFolder / "PLAYER_DATA_JSON.tmp/kept");
     Player::ins().playerProperties.SetCoin(2);
     Services::Get<CloudStore>().Synchronize();
     Play("wait 1");

@@ -4,7 +4,10 @@
 #include "Engine/Core/PerRun.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <array>
 #include <cerrno>
@@ -15,10 +18,33 @@ namespace {
 
 struct DataLocation {
     Files::Path folder;
+    std::string refusal;
 };
 
-[[noreturn]] void Fail(const char* action, const Files::Path& path) {
-    throw std::system_error(errno, std::generic_category(), fmt::format("Cannot {} {}", action, path.string()));
+[[noreturn]] void Fail(int error, const char* action, const Files::Path& path) {
+    throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", action, path.string()));
+}
+
+[[noreturn]] void Fail(const char* action, const Files::Path& path) { Fail(errno, action, path); }
+
+void RefuseOnce(std::string reason) {
+    if (std::string& refusal = PerRun<DataLocation>().refusal; refusal.empty())
+        refusal = std::move(reason);
+}
+
+void CheckNotRefused(const Files::Path& path) {
+    if (!Files::Refusal().empty())
+        throw std::system_error(ECANCELED, std::generic_category(),
+                                fmt::format("Cannot write {} once a saved file could not be read", path.string()));
+}
+
+/// Whatever a killed write, or anyone else, left where the temporary goes. A folder that holds something is
+/// not ours to delete, and the write fails.
+void ClearLeftover(const Files::Path& temporary) {
+    if (unlink(temporary.c_str()) == 0 || errno == ENOENT)
+        return;
+    if (errno != EISDIR || rmdir(temporary.c_str()) != 0)
+        Fail("clear the leftover", temporary);
 }
 
 class Descriptor {
@@ -39,7 +65,9 @@ private:
 };
 
 void WriteWhole(const Files::Path& path, std::string_view content, Files::Durability durability) {
-    Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    ClearLeftover(path);
+    // Exclusive, so that a link or anything else that appears in its place is refused rather than followed.
+    Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file.IsOpen())
         Fail("create", path);
     while (!content.empty()) {
@@ -71,13 +99,24 @@ const Files::Path& Files::DataFolder() { return PerRun<DataLocation>().folder; }
 
 Files::Path Files::DataPath(const std::string& fileName) { return DataFolder() / fileName; }
 
-std::optional<std::string> Files::Read(const Path& path) {
-    const Descriptor file(path, O_RDONLY);
+std::optional<std::string> Files::Read(const Path& path, std::size_t largest) {
+    // Not blocking, or a pipe without a writer would hold the open for ever.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
         if (errno == ENOENT)
             return std::nullopt;
         Fail("open", path);
     }
+    struct stat status{};
+    if (fstat(file.Number(), &status) != 0)
+        Fail("examine", path);
+    if (S_ISDIR(status.st_mode))
+        Fail(EISDIR, "read", path);
+    if (!S_ISREG(status.st_mode))
+        throw Damaged(fmt::format("{} is not a regular file", path.string()));
+    const auto tooLarge = [&] { return Damaged(fmt::format("{} is larger than {} bytes", path.string(), largest)); };
+    if (std::uintmax_t(status.st_size) > largest)
+        throw tooLarge();
     std::string content;
     std::array<char, 16384> block{};
     while (const ssize_t count = read(file.Number(), block.data(), block.size())) {
@@ -85,11 +124,25 @@ std::optional<std::string> Files::Read(const Path& path) {
             content.append(block.data(), std::size_t(count));
         else if (errno != EINTR)
             Fail("read", path);
+        if (content.size() > largest)
+            throw tooLarge();
     }
     return content;
 }
 
+std::optional<std::string> Files::ReadSaved(const Path& path) {
+    try {
+        return Read(path, kLargestSaved);
+    } catch (const std::system_error& error) {
+        RefuseOnce(error.what());
+        throw;
+    }
+}
+
+const std::string& Files::Refusal() { return PerRun<DataLocation>().refusal; }
+
 void Files::Replace(const Path& path, const std::string& content, Durability durability) {
+    CheckNotRefused(path);
     const Path temporary = path.string() + ".tmp";
     try {
         WriteWhole(temporary, content, durability);
@@ -118,8 +171,15 @@ bool Files::TryReplace(const Path& path, const std::string& content, Durability 
 }
 
 void Files::SetAside(const Path& path) {
-    std::error_code error;
-    std::filesystem::rename(path, path.string() + ".bad", error);
-    if (error)
-        Log::Error("Cannot set {} aside: {}", path.string(), error.message());
+    constexpr int kMostKept = 1000;
+    if (!Refusal().empty())
+        return Log::Error("Cannot set {} aside: {}", path.string(), Refusal());
+    for (int number = 1; number <= kMostKept; ++number) {
+        const Path kept = number == 1 ? path.string() + ".bad" : fmt::format("{}.{}.bad", path.string(), number);
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
+            return;
+        if (errno != EEXIST)
+            break;
+    }
+    Log::Error("Cannot set {} aside: {}", path.string(), std::generic_category().message(errno));
 }

@@ -3,30 +3,48 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace Files {
 
 using Path = std::filesystem::path;
 
+/// No saved file grows anywhere near this; a larger one is damaged.
+inline constexpr std::size_t kLargestSaved = 4 << 20;
+
+/// A file that is there but holds no data: not a regular file, or larger than it may be.
+struct Damaged : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// Creates the folder and checks that it can be written to; throws with one clear line otherwise.
 void UseDataFolder(const Path& folder);
 const Path& DataFolder();
 Path DataPath(const std::string& fileName);
 
-/// Nothing when the file is missing; throws when it is there but cannot be read.
-std::optional<std::string> Read(const Path& path);
+/// Nothing when the file is missing. Throws `Damaged` when it is not a regular file or is larger than `largest`,
+/// and `std::system_error` when it is there but cannot be read. Never waits for a writer, as a pipe would.
+std::optional<std::string> Read(const Path& path, std::size_t largest = std::string().max_size());
+
+/// `Read` for a file that the game saved, up to `kLargestSaved`. When the file cannot be read, the run is refused
+/// (`Refusal`) before it throws, so that nothing is set aside or written over from then on.
+std::optional<std::string> ReadSaved(const Path& path);
+/// Why the run may not go on; empty while it may. The application ends the run with this line.
+const std::string& Refusal();
 
 enum class Durability {
     Synced, ///< On the disk before the call returns.
     Cached, ///< Survives a killed process, perhaps not a power cut. For frequent writes.
 };
 
-/// Replaces the file through a temporary and a rename. Throws on failure, leaving the old file whole.
+/// Replaces the file through a temporary and a rename. Throws on failure, leaving the old file whole. The
+/// temporary is made afresh beside it, after whatever was left in its place is cleared; no link is followed.
 void Replace(const Path& path, const std::string& content, Durability durability);
 /// `Replace`, with a failure logged and returned as false.
 bool TryReplace(const Path& path, const std::string& content, Durability durability);
-/// Renames a file that does not parse to "<name>.bad", so that nothing overwrites it. A failure is logged.
+/// Renames a damaged file to "<name>.bad", or to "<name>.2.bad" and so on when that is taken, so that nothing
+/// overwrites it. A failure is logged.
 void SetAside(const Path& path);
 
 } // namespace Files

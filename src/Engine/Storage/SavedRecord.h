@@ -1,21 +1,40 @@
-// A record that is one file of the data folder. Failures are logged, never thrown.
+// A record that is one saved file. What does not fit is logged, never thrown, except a file that cannot be read.
 #pragma once
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Json.h"
 
-/// Nothing when the file is missing or empty. One that does not parse is set aside first.
-template <class T> std::optional<T> FindRecord(const std::string& fileName) {
-    const Files::Path path = Files::DataPath(fileName);
+/// Nothing when the file is missing or empty. One that is damaged (it does not parse, is not a regular file or is
+/// too large) is logged with `complaint` and set aside. A value that does not fit its field costs that field alone,
+/// which keeps its default. One that cannot be read refuses the run (see `Files::ReadSaved`) and throws.
+template <class T> std::optional<T> FindSavedRecord(const Files::Path& path, const std::string& complaint) {
+    std::optional<std::string> text;
     try {
-        if (const std::string text = Files::Read(path).value_or(""); !text.empty())
-            return ParseRecord<T>(text);
+        text = Files::ReadSaved(path);
+    } catch (const Files::Damaged& error) {
+        Log::Error("{}: {}", complaint, error.what());
+        Files::SetAside(path);
+    }
+    if (!text || text->empty())
+        return {};
+    try {
+        Misfits misfits;
+        auto record = ParseSavedRecord<T>(*text, misfits);
+        for (const std::string& key : misfits)
+            Log::Warning("The value of {} in {} does not fit, so it takes its default", key, path.string());
+        return record;
     } catch (const std::exception& error) {
-        Log::Error("Cannot read {}: {}", path.string(), error.what());
+        Log::Error("{}: {}", complaint, error.what());
         Files::SetAside(path);
     }
     return {};
+}
+
+/// `FindSavedRecord` for a file of the data folder.
+template <class T> std::optional<T> FindRecord(const std::string& fileName) {
+    const Files::Path path = Files::DataPath(fileName);
+    return FindSavedRecord<T>(path, "Cannot read " + path.string());
 }
 
 /// A default record where `FindRecord` finds none.

@@ -10,8 +10,10 @@ namespace {
 struct SettingsFile {
     SettingsFile() {
         try {
-            if (const auto text = Files::Read(path))
-                values.update(ParseJson(*text));
+            if (const auto text = Files::ReadSaved(path); text && !text->empty())
+                values.update(ParseSavedJson(*text));
+        } catch (const std::system_error&) {
+            throw;
         } catch (const std::exception& error) {
             Log::Error("Cannot read {}: {}", path.string(), error.what());
             Files::SetAside(path);
@@ -31,9 +33,18 @@ struct SettingsFile {
 
 template <class T> T Get(const std::string& key, T value, bool (Json::*hasType)() const noexcept) {
     const Json& values = PerRun<SettingsFile>().values;
-    if (const auto found = values.find(key); found != values.end() && (*found.*hasType)())
-        FromJson(*found, value);
-    return value;
+    const auto found = values.find(key);
+    if (found == values.end() || !(*found.*hasType)())
+        return value;
+    // A value that does not fit is as good as absent.
+    Misfits misfits;
+    T read = value;
+    try {
+        FromJson(*found, read, &misfits);
+        return read;
+    } catch (const std::exception&) {
+        return value;
+    }
 }
 
 } // namespace

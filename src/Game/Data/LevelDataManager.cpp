@@ -22,7 +22,10 @@ bool AdoptCloudProfile() {
     if (!cloud.HasKey(CloudSaveStaticKeys::PLAYER_DATA))
         return false;
     try {
-        auto copy = ParseRecord<Player>(cloud.GetString(CloudSaveStaticKeys::PLAYER_DATA));
+        Misfits misfits;
+        auto copy = ParseSavedRecord<Player>(cloud.GetString(CloudSaveStaticKeys::PLAYER_DATA), misfits);
+        for (const std::string& key : misfits)
+            Log::Warning("The value of {} in the cloud copy does not fit, so it takes its default", key);
         // Every profile is past level 0 before its first save; this is some other object.
         if (copy.Level < 1)
             throw std::runtime_error("it has no level");

@@ -3,23 +3,17 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Files.h"
-#include "Engine/Storage/Json.h"
+#include "Engine/Storage/SavedRecord.h"
 
 namespace Data {
 
 inline Files::Path dataPath() { return Files::DataPath("saveData.json"); }
 
-/// A new record when there is no file, or when it cannot be read; such a file is set aside.
-template <class T> T Load() {
-    try {
-        if (const auto text = Files::Read(dataPath()))
-            return ParseRecord<T>(*text);
-    } catch (const std::exception& error) {
-        Log::Error("Failed to load data: {}", error.what());
-        Files::SetAside(dataPath());
-    }
-    return {};
-}
+/// Nothing when there is no file, or when it is damaged; such a file is set aside. Throws when it cannot be read.
+template <class T> std::optional<T> Find() { return FindSavedRecord<T>(dataPath(), "Failed to load data"); }
+
+/// A new record where `Find` finds none.
+template <class T> T Load() { return Find<T>().value_or(T{}); }
 
 template <class T> void Save(const T& data) {
     try {

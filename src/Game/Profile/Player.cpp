@@ -29,8 +29,13 @@ std::string FirstNotEmpty(const std::string& wanted, const std::string& fallback
 
 Player& Player::GetPlayer() {
     if (!Current()) {
-        Current().emplace(Data::Load<Player>()).FirstRunControl(false);
-        Current()->Repair();
+        std::optional<Player> saved = Data::Find<Player>();
+        Player& player = Current().emplace(saved.value_or(Player{}));
+        // The first run is for a new profile: a saved one keeps its progress whatever its list holds.
+        if (saved)
+            player.IsFirstRun("startup");
+        player.FirstRunControl(false);
+        player.Repair();
     }
     return *Current();
 }

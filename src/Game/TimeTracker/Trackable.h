@@ -43,7 +43,7 @@ inline constexpr const char* kFileName = "Trackables.json";
 
 inline Files::Path GetPath(const std::string& fileName) { return Files::DataPath(fileName); }
 /// Empty when the file is missing.
-inline std::string ReadFile(const Files::Path& path) { return Files::Read(path).value_or(""); }
+inline std::string ReadFile(const Files::Path& path) { return Files::ReadSaved(path).value_or(""); }
 /// A file that does not parse is set aside and holds nothing.
 std::vector<TrackableRecord> ReadFromJSON(const std::string& fileName);
 // A failed write is logged.

@@ -87,9 +87,9 @@ TEST_F(ProgressTest, ChestWithNoUnlockedBoosterPaysCoins) {
 }
 
 TEST_F(ProgressTest, BoosterIsAnnouncedOnceAndADamagedListCountsAsEmpty) {
-    ExpectError("boosterUnlockData.json");
     WriteFile("boosterUnlockData.json", R"({"unlockedBoosters": 7})");
     Boot(R"({"Level": 3})");
+    EXPECT_EQ(Logged("The value of unlockedBoosters in"), 1);
     EXPECT_THAT(Observe::Buttons(), IsEmpty());
     Play("until popup UIBoosterUnlockMenuPopup\npress Close\nuntil button OnPlayButtonPressed");
     EXPECT_THAT(ParseJson(ReadFile("boosterUnlockData.json"))["unlockedBoosters"], testing::SizeIs(1));
