@@ -1,7 +1,10 @@
 #include "Engine/Storage/Json.h"
+#include "Game/Profile/Player.h"
 #include "Playtest/Monkey.h"
 #include "Soak/Scenario.h"
 #include "Soak/Trials.h"
+
+#include <sys/stat.h>
 
 #include <random>
 
@@ -13,6 +16,7 @@ public:
     explicit Vandal(int seed) : chance_(seed) {}
 
     bool OneIn(std::size_t count) { return Below(count) == 0; }
+    std::size_t Below(std::size_t count) { return chance_() % count; }
 
     std::string Spoil(std::string text) {
         switch (Below(12)) {
@@ -25,11 +29,31 @@ public:
         // Mostly the text still loads, since only then do its values reach the game.
         Json json = ParseJson(text);
         SpoilValues(json, 2 + Below(10), OneIn(4));
+        std::string spoilt = WriteJson(json, true);
+        if (OneIn(4))
+            BreakUtf8(spoilt);
+        return spoilt;
+    }
+
+    /// A profile that has lost its first-run marker and holds a value of the wrong type, its level left alone.
+    std::string MakeOdd(const std::string& text) {
+        Json json = ParseJson(text);
+        if (OneIn(2))
+            json.erase("FirstRuns");
+        else
+            json["FirstRuns"] = Json::array();
+        json[OneOf({"Rate", "Star", "Version", "Chests", "Tokens"}).get<std::string>()] = AnyValue();
         return WriteJson(json, true);
     }
 
+    /// Puts bytes that are not UTF-8 into some of the texts.
+    void BreakUtf8(std::string& text) {
+        for (std::size_t at = text.find(": \""); at != std::string::npos; at = text.find(": \"", at + 1))
+            if (OneIn(3))
+                text.insert(at + 3, OneOf({"\xFF", "\xC3(", "\xED\xA0\x80", "\xF4\x90\x80\x80"}).get<std::string>());
+    }
+
 private:
-    std::size_t Below(std::size_t count) { return chance_() % count; }
     Json OneOf(const Json& values) { return values[Below(values.size())]; }
 
     Json AnyNumber() {
@@ -79,6 +103,49 @@ private:
     std::mt19937 chance_;
 };
 
+/// What may stand in a saved file's place, or in its temporary's.
+enum class Hostile { Pipe, TooLarge, LinkAtTemporary, FolderAtTemporary, FolderInstead, LoopingLinkInstead };
+constexpr std::array kHostileNames{"a pipe",
+                                   "a file too large",
+                                   "a link at its temporary",
+                                   "a folder at its temporary",
+                                   "a folder in its place",
+                                   "a looping link in its place"};
+
+bool IsUnreadable(Hostile kind) { return kind == Hostile::FolderInstead || kind == Hostile::LoopingLinkInstead; }
+
+void Plant(Hostile kind, const Files::Path& path, const Files::Path& outside) {
+    namespace fs = std::filesystem;
+    const Files::Path temporary = path.string() + ".tmp";
+    switch (kind) {
+    case Hostile::Pipe: fs::remove(path), Demand(mkfifo(path.c_str(), 0600) == 0, "Cannot make a pipe"); break;
+    case Hostile::TooLarge:
+        Files::Replace(path, std::string(Files::kLargestSaved + 1, ' '), Files::Durability::Cached);
+        break;
+    case Hostile::LinkAtTemporary: fs::create_symlink(outside, temporary); break;
+    case Hostile::FolderAtTemporary: fs::create_directory(temporary); break;
+    case Hostile::FolderInstead: fs::remove(path), fs::create_directory(path); break;
+    case Hostile::LoopingLinkInstead: fs::remove(path), fs::create_symlink(path.filename(), path); break;
+    }
+}
+
+/// The game stops at a file that it cannot read, without setting it aside or writing over it, and names it.
+void ExpectRefusal(Scenario& scenario, const Files::Path& path, Hostile kind) {
+    namespace fs = std::filesystem;
+    std::string refusal;
+    try {
+        scenario.Launch().Wait(10);
+    } catch (const std::runtime_error& error) {
+        refusal = error.what();
+    }
+    scenario.End(0);
+    Demand(refusal.find(path.string()) != std::string::npos, "The game did not stop at " + path.string());
+    const auto status = fs::symlink_status(path);
+    Demand(kind == Hostile::FolderInstead ? fs::is_directory(status) : fs::is_symlink(status),
+           "What could not be read was changed: " + path.string());
+    Demand(!fs::exists(fs::symlink_status(path.string() + ".bad")), "What could not be read was set aside");
+}
+
 /// Has the game write its files, and adds those that a short visit leaves out.
 void SaveEverything(Scenario& scenario) {
     scenario.Launch().Wait(6);
@@ -103,15 +170,61 @@ void DamageTrial(int number, int seconds, Tally& tally) {
 
     Vandal vandal(number);
     std::map<std::string, std::string> files = scenario.SavedFiles();
-    for (auto& [name, text] : files)
-        if (!vandal.OneIn(3)) {
-            text = vandal.Spoil(text);
-            Files::Replace(scenario.folder / name, text, Files::Durability::Cached);
-            Log::Info("Damaged {}: {:.4000}", name, WriteJson(text, false));
-            ++tally["damaged " + name];
+    const Files::Path outside = scenario.folder / "outside";
+    Files::Replace(outside, "not the game's", Files::Durability::Cached);
+    struct Unreadable {
+        Files::Path path;
+        std::string text;
+        Hostile kind;
+    };
+    std::optional<Unreadable> unreadable;
+    std::optional<int> oddLevel;
+    for (auto& [name, text] : files) {
+        const Files::Path path = scenario.folder / name;
+        // An adopted cloud copy replaces the profile unread.
+        const bool readAtStart = (name == scenario.kProfile && scenario.options.services.cloudFolder.empty()) ||
+                                 name == "data/settings.json" || name == "data/Trackables.json";
+        if (vandal.OneIn(3))
+            continue;
+        if (vandal.OneIn(4)) {
+            auto kind = Hostile(vandal.Below(kHostileNames.size()));
+            // One file at a time is unreadable, one that every start reads; a cloud file is only damaged.
+            if (IsUnreadable(kind) && (unreadable || !readAtStart))
+                kind = Hostile::Pipe;
+            if (IsUnreadable(kind))
+                unreadable = {path, text, kind};
+            Plant(kind, path, outside);
+            Log::Info("Put {} for {}", kHostileNames[std::size_t(kind)], name);
+            ++tally[fmt::format("{} for {}", kHostileNames[std::size_t(kind)], name)];
+            continue;
         }
+        if (name == scenario.kProfile && vandal.OneIn(4)) {
+            text = vandal.MakeOdd(text);
+            oddLevel = ParseJson(text)["Level"].get<int>();
+        } else {
+            text = vandal.Spoil(text);
+        }
+        Files::Replace(path, text, Files::Durability::Cached);
+        Log::Info("Damaged {}: {:.4000}", name, WriteJson(text, false));
+        ++tally["damaged " + name];
+    }
 
-    RunMonkey(scenario.Launch(), seconds);
+    if (unreadable) {
+        // What the game says as it refuses, and of what it then may not write.
+        scenario.allowedErrors.insert(scenario.allowedErrors.end(), {"once a saved file could not be read"});
+        ExpectRefusal(scenario, unreadable->path, unreadable->kind);
+        std::filesystem::remove_all(unreadable->path);
+        Files::Replace(unreadable->path, unreadable->text, Files::Durability::Cached);
+        ++tally["refused starts"];
+    }
+
+    scenario.Launch().Wait(1);
+    // An odd profile keeps its level, unless the cloud's copy replaced it.
+    if (oddLevel && scenario.options.services.cloudFolder.empty()) {
+        Demand(Player::ins().Level == std::max(*oddLevel, 1), "An odd profile lost its level");
+        ++tally["odd profiles kept"];
+    }
+    RunMonkey(*scenario.game, seconds);
     scenario.CheckLog();
     // The damage may have taken the last life; a day later there must be one again.
     scenario.End(86400);
@@ -119,5 +232,6 @@ void DamageTrial(int number, int seconds, Tally& tally) {
     scenario.StartLevel();
     RunMonkey(*scenario.game, seconds);
     scenario.CheckLog();
+    Demand(Files::Read(outside) == "not the game's", "A write followed a link out of the data folder");
     ++tally["levels started after damage"];
 }

@@ -105,11 +105,11 @@ std::optional<std::string> Files::Read(const Path& path, std::size_t largest) {
     if (!file.IsOpen()) {
         if (errno == ENOENT)
             return std::nullopt;
-        Fail("open", path);
+        Fail("read", path);
     }
     struct stat status{};
     if (fstat(file.Number(), &status) != 0)
-        Fail("examine", path);
+        Fail("read", path);
     if (S_ISDIR(status.st_mode))
         Fail(EISDIR, "read", path);
     if (!S_ISREG(status.st_mode))
