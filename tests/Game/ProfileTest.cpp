@@ -205,7 +205,8 @@ TEST_F(StartUpTest, AnOddProfileKeepsItsProgressAndLosesOnlyTheValuesThatDoNotFi
             text.replace(text.find(spoilt), spoilt.size(), "\"\xC3(\"");
         WriteFile("saveData.json", text);
         StartInto("MenuScene");
-        EXPECT_EQ(Logged("] FirstRun") + Logged("Failed to load"), 0);
+        // Only the warning of a misfit names the list.
+        EXPECT_EQ(Logged("FirstRun") - Logged("FirstRuns") + Logged("Failed to load"), 0);
         EXPECT_FALSE(std::filesystem::exists(Files::DataPath("saveData.json.bad")));
         const Player& player = Player::ins();
         const auto spoils = [&](const char* key) { return changes.find(key) != std::string::npos; };
