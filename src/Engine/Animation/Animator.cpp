@@ -51,7 +51,7 @@ void Animator::OnDisable() {
 }
 
 void Animator::OnAnimate() {
-    if (current_.empty())
+    if (current_.empty() || (clock && clock->IsHeld()))
         return;
     Announce();
     if (!stopped_)

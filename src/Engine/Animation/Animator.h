@@ -21,6 +21,8 @@ public:
     static constexpr const char* kAnyState = "";
 
     float speed = 1;
+    /// When it has one, it stands still while that is held.
+    Ref<const LocalClock> clock;
     float blendSeconds = 0.1f;
 
     // Building. Of the transitions that are due, the one added first is taken.

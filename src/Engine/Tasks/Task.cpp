@@ -138,8 +138,19 @@ Wait::Wait(float seconds, bool realTime)
     : realTime_(realTime), deadline_((realTime ? Clock::RealNow() : Clock::Now()) + seconds - kTimeSlack),
       frame_(Clock::Frame()) {}
 
+Wait::Wait(float seconds, const LocalClock& clock)
+    : realTime_(false), clock_(clock), deadline_(clock.Now() + seconds - kTimeSlack), frame_(Clock::Frame()) {}
+
+double Wait::Now() const {
+    if (clock_)
+        return clock_->Now();
+    return realTime_ ? Clock::RealNow() : Clock::Now();
+}
+
 bool Wait::IsOver() const {
-    return Clock::Frame() > frame_ && (realTime_ ? Clock::RealNow() : Clock::Now()) >= deadline_;
+    if (clock_ && clock_->IsHeld())
+        return false;
+    return Clock::Frame() > frame_ && Now() >= deadline_;
 }
 
 Task<> WhenAll(std::vector<Task<>> tasks) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Engine/Core/Lifetime.h"
+#include "Engine/Core/LocalClock.h"
 #include "Engine/Core/Ref.h"
 
 #include <coroutine>
@@ -156,6 +157,11 @@ public:
     explicit Wait(float seconds) : Wait(seconds, false) {}
     /// Cancelling `source` ends the waiting task.
     Wait(float seconds, CancellationSource& source) : Wait(seconds) { source_ = source; }
+    /// Counts the time of `clock`, and is not over while it is held. A clock that has ended counts scaled time.
+    Wait(float seconds, const LocalClock& clock);
+    Wait(float seconds, const LocalClock& clock, CancellationSource& source) : Wait(seconds, clock) {
+        source_ = source;
+    }
 
     bool IsOver() const override;
     bool IsAbandoned() const override { return source_ && (!*source_ || (*source_)->IsCancelled()); }
@@ -164,7 +170,10 @@ protected:
     Wait(float seconds, bool realTime);
 
 private:
+    double Now() const;
+
     bool realTime_;
+    Ref<const LocalClock> clock_;
     double deadline_;
     std::int64_t frame_;
     std::optional<Ref<CancellationSource>> source_;

@@ -35,6 +35,7 @@ public:
     Loop loopKind = Loop::Restart;
     bool atSpeed = false;
     bool realTime = false;
+    Ref<const LocalClock> clock; ///< When it has one.
     bool fixedStep = false;
     bool reusable = false;
     bool paused = false;

@@ -35,7 +35,8 @@ void AdvanceAll(bool fixedStep) {
     auto& timelines = PerRun<Timelines>();
     for (std::size_t i = 0, count = timelines.size(); i < count; ++i) {
         Timeline* timeline = timelines[i].get();
-        if (!timeline || timeline->fixedStep != fixedStep || timeline->paused || timeline->completed)
+        if (!timeline || timeline->fixedStep != fixedStep || timeline->paused || timeline->completed ||
+            (timeline->clock && timeline->clock->IsHeld()))
             continue;
         const float frameTime = timeline->realTime ? Clock::RealDelta() : Clock::Delta();
         Advance(*timeline, fixedStep ? Clock::kFixedStep : frameTime);
@@ -80,6 +81,10 @@ Tween Tween::AtSpeed() const {
 
 Tween Tween::InRealTime() const {
     return Edit([](Timeline& t) { t.realTime = true; });
+}
+
+Tween Tween::On(const LocalClock& clock) const {
+    return Edit([&](Timeline& t) { t.clock = clock; });
 }
 
 Tween Tween::OnFixedStep() const {

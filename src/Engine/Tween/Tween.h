@@ -31,6 +31,8 @@ public:
     /// Reads the duration as units a second. Not inside a sequence.
     Tween AtSpeed() const;
     Tween InRealTime() const;
+    /// Stands still while `clock` is held.
+    Tween On(const LocalClock& clock) const;
     Tween OnFixedStep() const;
     /// Paused until played, and kept after completing so that it can be played again.
     Tween Reusable() const;

@@ -1,5 +1,7 @@
 #include "Game/Gameplay/TimeManager.h"
 
+#include "Engine/Core/PerRun.h"
+
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GameScenePopups/TutorialPopup.h"
 #include "Game/Gameplay/Powerup/InGameBoosters/TimeFreezerPowerup.h"
@@ -17,6 +19,17 @@ void TimeManager::OnEnable() {
     Listen(TimeFreezerPowerup::OnTimeFreezeUsed, &TimeManager::FreezeTime);
     Listen(TutorialPopup::OnTutorialStatus, &TimeManager::CheckTutorialStatus);
     Listen(UIBuyBoostersPopup::OnBoosterPurchaseStatus, &TimeManager::OnOpenedPanel);
+}
+
+void TimeManager::HoldWhile(Lifetime hold) {
+    _timeCounter->HoldWhile(hold);
+    fieldTime_.Hold(true);
+}
+
+const LocalClock& TimeManager::FieldTime() {
+    if (const auto manager = Instance())
+        return manager->fieldTime_;
+    return PerRun<LocalClock>();
 }
 
 void TimeManager::StartTime(int time) {

@@ -17,7 +17,10 @@ public:
     void ResumeTime();
     /// Keeps the clock still as long as `hold` lives, whatever starts or resumes it meanwhile.
     /// Every popup that pauses or ends the level passes its `WhileEnabled()`.
-    void HoldWhile(Lifetime hold) { _timeCounter->HoldWhile(hold); }
+    void HoldWhile(Lifetime hold);
+    /// The time of the field's creatures. It stands while the clock is held, so that nothing they do happens
+    /// under a popup that pauses or ends the level; unlike the clock it runs through a freeze.
+    static const LocalClock& FieldTime();
     void AddTime(int time) { _timeCounter->AddTime(time); }
     /// The seconds come on top of the next `StartTime`, which would wipe out an `AddTime` made before it.
     void AddTimeAtStart(int time) { startBonus_ += time; }
@@ -35,8 +38,10 @@ public:
 
 private:
     void OnEnable() override;
+    void OnUpdate() override { fieldTime_.Hold(_timeCounter->IsHeld()); }
     Task<> Freeze(int seconds, std::function<void()> status);
 
+    LocalClock fieldTime_;
     bool frozen_ = false;
     int startBonus_ = 0;
 };

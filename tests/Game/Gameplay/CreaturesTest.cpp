@@ -10,6 +10,7 @@
 #include "Game/Gameplay/QuestContainerUI.h"
 #include "Game/Gameplay/SelectionDetection.h"
 #include "Game/Gameplay/SlotManager.h"
+#include "Game/Gameplay/TimeManager.h"
 #include "Game/Profile/Player.h"
 #include "Playtest/Invariants.h"
 #include "Playtest/LevelView.h"
@@ -93,12 +94,13 @@ private:
     Invariants invariants_;
 };
 
-TEST_F(CreaturesTest, ThreeComeEarlyAndTheRestAtIntervalsWhateverTheClockDoes) {
+TEST_F(CreaturesTest, ThreeComeEarlyAndTheRestAtIntervalsThroughAFreeze) {
     LevelDataItem level = Level({{"Duck", 3}}, {}, 40);
     level.floorBoosters = {{Fish, 3}, {99, 4}, {Mushroom, -1}, {Chicken, 2}};
     EnterLevel(level, 0);
     const double start = Clock::Now();
-    Play("wait 0.5\npress OpenLeavePopup");
+    Play("wait 0.5");
+    TimeManager::Instance()->FreezeTime(60, nullptr);
     std::vector<double> times;
     for (std::size_t count = 1; count <= 5; ++count) {
         Until([&] { return FindAll<GroundBoosters>().size() >= count; });
@@ -179,14 +181,17 @@ TEST_F(CreaturesTest, WhatAFullBarRefusesGoesBackToThePile) {
         std::vector<std::string> tappedMeanwhile;
         int ducksLeft;
     };
+    // The bar that fills opens the out-of-space popup, which holds the creature until the continue is paid for.
+    Player::ins().playerProperties.coin = 1000;
     for (const auto& [kind, tappedMeanwhile, ducksLeft] :
-         std::vector<Case>{{Mushroom, {}, 2}, {Mushroom, {"Pear"}, 3}, {Chicken, {}, 2}, {Chicken, {"Pear"}, 3}}) {
+         std::vector<Case>{{Mushroom, {}, 2}, {Mushroom, {"Pear"}, 1}, {Chicken, {}, 2}, {Chicken, {"Pear"}, 1}}) {
         SCOPED_TRACE(testing::Message() << kind << " leaving " << ducksLeft);
         EnterLevel(Level({{"Duck", 3}}, {{"Apple", 2}, {"Dice", 2}, {"Donut", 2}, {"Pear", 3}}));
         TapKinds({"Apple", "Apple", "Dice", "Dice", "Donut", "Donut"});
         const auto creature = Tap(Summon(kind));
         const auto claimed = Claimed();
         TapKinds(tappedMeanwhile, 0);
+        Play("until button ThrowObjects\npress ThrowObjects");
         UntilGone(creature);
         EXPECT_EQ(Goal("Duck"), ducksLeft);
         for (const auto& item : claimed)
@@ -334,6 +339,37 @@ TEST_F(CreaturesTest, TheSceneCanBeLeftInTheMiddleOfEveryEffect) {
     EXPECT_THAT(Observe::Popups(), IsEmpty());
     EXPECT_THAT(Bar(), IsEmpty());
     EXPECT_EQ(FindAll<ObjectForMatch>().size(), 4u);
+}
+
+TEST_F(CreaturesTest, APauseHoldsThemAndTheirSchedule) {
+    struct Case {
+        Kind kind;
+        std::function<bool()> hasActed;
+    };
+    const auto failed = [] { return Observe::Popups() == std::vector<std::string>{"FailPopUp"}; };
+    const auto threw = [] { return !Bar().empty(); };
+    for (const auto& [kind, hasActed] : std::vector<Case>{
+             {EggHead, failed}, {Mushroom, threw}, {Chicken, threw}, {Snowball, [] { return OnField("Duck") == 6; }}}) {
+        SCOPED_TRACE(kind);
+        EnterLevel(Level({{"Duck", 6}}, {{"Apple", 3}}));
+        if (kind == Snowball)
+            TapKinds({"Duck", "Duck", "Duck"}, 1);
+        const auto creature = Tap(Summon(kind));
+        Play("wait 0.2\npress OpenLeavePopup\nwait 12");
+        EXPECT_THAT(Observe::Popups(), ElementsAre("LeavePopup"));
+        EXPECT_TRUE(creature) << "It stands still";
+        EXPECT_FALSE(hasActed());
+        Play("press Close");
+        Until(hasActed);
+    }
+
+    LevelDataItem level = Level({{"Duck", 3}}, {}, 40);
+    level.floorBoosters = {{Fish, 2}};
+    EnterLevel(level, 0);
+    Play("press OpenLeavePopup\nwait 30");
+    EXPECT_THAT(FindAll<GroundBoosters>(), IsEmpty());
+    Play("press Close");
+    EXPECT_LT(Until([] { return FindAll<GroundBoosters>().size() == 2; }), 8 + kSlack);
 }
 
 TEST_F(CreaturesTest, TheMonkeyKeepsTheInvariantsAmongThem) {

@@ -19,7 +19,7 @@ Task<> BlindMushroomBooster::DoMoveDestinations() {
     destinations = GameManager::Instance()->ClaimObjects(SearchListType::Quest, 2);
     if (!destinations.empty()) {
         co_await MoveTowardsTarget(object().Parent());
-        co_await Wait(kStay);
+        co_await Wait(kStay, Time());
         ++index;
         if (!blockInput)
             co_await MoveTowardsTarget(object().Parent());
@@ -39,10 +39,10 @@ void BlindMushroomBooster::SetMoveOrder(ObjectForMatch& objectForMatch) { object
 
 Task<> BlindMushroomBooster::Die() {
     _animator->SetFlag("Walk", false);
-    co_await Wait(2);
+    co_await Wait(2, Time());
     _animator->SetTrigger("Underground");
     for (const auto& item : destinations)
         if (item)
             item->MarkObject(false);
-    object().Root().DestroyAfter(2);
+    DestroyRootAfter(2);
 }

@@ -16,7 +16,7 @@ void EggHeadBooster::UseGroundBooster() {
 
 void EggHeadBooster::GrowAndExplode() {
     _animator->SetTrigger("Born");
-    ScaleTo(object().Parent(), 2.f, 1).OnComplete(*this, [this] { Hatch(); });
+    ScaleTo(object().Parent(), 2.f, 1).On(Time()).OnComplete(*this, [this] { Hatch(); });
 }
 
 void EggHeadBooster::Hatch() {

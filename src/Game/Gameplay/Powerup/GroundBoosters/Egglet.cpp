@@ -4,6 +4,7 @@
 #include "Engine/Tween/Motions.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GameSceneHandler.h"
+#include "Game/Gameplay/TimeManager.h"
 #include "Game/Utility/Haptics.h"
 
 namespace {
@@ -15,10 +16,12 @@ constexpr float kGulpTime = 0.2f;
 
 void Egglet::OnCreate() {
     _animator = object().GetAbove<Animator>();
-    CallAfter(0.5f, [this] { StartTask(DoMoveDestinations()); });
+    _animator->clock = TimeManager::FieldTime();
+    StartTask(DoMoveDestinations());
 }
 
 Task<> Egglet::DoMoveDestinations() {
+    co_await Wait(0.5f, TimeManager::FieldTime());
     destinations = GameManager::Instance()->ClaimObjects(SearchListType::Quest, kAppetite);
     for (; index < destinations.size(); ++index) {
         _animator->SetFlag("Move", false);
@@ -26,7 +29,7 @@ Task<> Egglet::DoMoveDestinations() {
         // The last of a full meal is eaten while it dies.
         if (index == kAppetite - 1)
             break;
-        co_await Wait(kStay);
+        co_await Wait(kStay, TimeManager::FieldTime());
     }
     co_await Die();
 }
@@ -37,8 +40,8 @@ void Egglet::EatEvent() {
     if (!meal)
         return;
     meal->OutLineOnOff(false, meal->colorYellow);
-    MoveTo(meal->myParent, object().Position(), kGulpTime);
-    ScaleTo(meal->object(), 0.f, kGulpTime);
+    MoveTo(meal->myParent, object().Position(), kGulpTime).On(TimeManager::FieldTime());
+    ScaleTo(meal->object(), 0.f, kGulpTime).On(TimeManager::FieldTime());
     Log::Info("Titredi EatEgglet");
     Haptics::Play(Haptic::Failure);
 }
@@ -46,7 +49,8 @@ void Egglet::EatEvent() {
 Task<> Egglet::Die() {
     _animator->SetFlag("Move", false);
     _animator->SetTrigger("Idle");
-    co_await Wait(1);
+    co_await Wait(1, TimeManager::FieldTime());
     FindFirst<GameSceneHandler>()->OpenFailPopUp();
+    // Behind the popup that it has opened, which would otherwise hold it.
     MoveTo(object(), Axis::Y, -6, 0.5f).OnComplete(*this, [this] { object().Destroy(); });
 }

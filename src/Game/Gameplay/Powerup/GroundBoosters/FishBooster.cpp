@@ -9,7 +9,7 @@ void FishBooster::UseGroundBooster() {
     if (!AcceptTap())
         return;
     OnGroundBoosterClicked.Raise(*this);
-    ScaleTo(object().Root(), 1.2f, 1.5f).OnComplete(*this, [this] { DoKillJob(); });
+    ScaleTo(object().Root(), 1.2f, 1.5f).On(Time()).OnComplete(*this, [this] { DoKillJob(); });
     _animator->SetFlag("Hop", true);
     _animator->speed = 2;
 }

@@ -3,6 +3,7 @@
 #include "Engine/Tween/Motions.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/FishBooster.h"
+#include "Game/Gameplay/TimeManager.h"
 #include "Game/Utility/Haptics.h"
 
 void FishBoosterEffect::OnEnable() { Listen(FishBooster::OnFishDestroyed, &FishBoosterEffect::SpawnOthers); }
@@ -15,10 +16,12 @@ void FishBoosterEffect::SpawnOthers(Object& gBooster) {
     for (const auto& item : chosen) {
         Object& trail = Instantiate(trailParticle, gBooster.Position(), gBooster.Rotation());
         item->OutLineOnOff(true, {0, 1, 1, 1});
-        JumpTo(trail, item->myParent->Position(), 2, 1, kTrailTime).OnComplete(*this, [this, item] {
-            if (item)
-                TurnIntoFish(*item);
-        });
+        JumpTo(trail, item->myParent->Position(), 2, 1, kTrailTime)
+            .On(TimeManager::FieldTime())
+            .OnComplete(*this, [this, item] {
+                if (item)
+                    TurnIntoFish(*item);
+            });
     }
 }
 

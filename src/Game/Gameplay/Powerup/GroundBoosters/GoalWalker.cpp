@@ -2,6 +2,7 @@
 
 #include "Engine/Tween/Motions.h"
 #include "Game/Gameplay/ObjectForMatch.h"
+#include "Game/Gameplay/TimeManager.h"
 
 Ref<ObjectForMatch> GoalWalker::Destination() const {
     return index < destinations.size() ? destinations[index] : nullptr;
@@ -11,6 +12,7 @@ Task<> GoalWalker::MoveTowardsTarget(Ref<Object> mover) {
     const auto target = Destination();
     if (!target)
         co_return;
+    const LocalClock& time = TimeManager::FieldTime();
     const Vec3 dest = target->myParent->Position() * Vec3(1, 0, 1);
     const auto animator = mover->GetAbove<Animator>();
     target->OnSelect();
@@ -20,14 +22,14 @@ Task<> GoalWalker::MoveTowardsTarget(Ref<Object> mover) {
     isMoving = true;
     while (isMoving) {
         // Each frame's tweens override the earlier ones, which slows the walker as it nears.
-        LookAt(mover, dest, 0.5f);
+        LookAt(mover, dest, 0.5f).On(time);
         if (const float distance = glm::distance(mover->Position(), dest); distance > stopDistance) {
-            MoveTo(mover, dest, distance / moveSpeed).AtSpeed();
+            MoveTo(mover, dest, distance / moveSpeed).AtSpeed().On(time);
         } else {
             animator->SetTrigger(arrivalTrigger_);
             KillTweens(*mover);
             isMoving = false;
         }
-        co_await NextFrame();
+        co_await Wait(0, time);
     }
 }

@@ -1,10 +1,10 @@
 #include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosterListener.h"
 
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosters.h"
+#include "Game/Gameplay/TimeManager.h"
 
 #include <algorithm>
 #include <array>
@@ -59,18 +59,19 @@ Task<> GroundBoosterListener::SpawnObjects() {
     const Window late(duration, 0.3f, 0.6f);
     const auto isOpen = [this](const EarlyPhase& phase) { return !phase.hasSpawned && phase.Holds(timePassed); };
 
+    const LocalClock& time = TimeManager::FieldTime();
     while (timePassed < duration && !availableGroundBoosters.empty()) {
-        timePassed += Clock::Delta();
+        timePassed += time.Delta();
         if (const auto phase = std::ranges::find_if(phases, isOpen); phase != phases.end()) {
             phase->hasSpawned = timePassed >= phase->spawnTime;
             if (phase->hasSpawned)
                 SpawnRandomObject(1);
         } else if (late.Holds(timePassed)) {
             // These waits are not counted, so the late window lasts until every creature has come.
-            co_await Wait(Random::In(kLateInterval));
+            co_await Wait(Random::In(kLateInterval), time);
             SpawnRandomObject(1);
         }
-        co_await NextFrame();
+        co_await Wait(0, time);
     }
 }
 

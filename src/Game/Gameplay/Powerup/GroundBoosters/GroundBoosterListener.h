@@ -13,7 +13,8 @@ struct GroundBoosterData {
     Template boosterPrefab;
 };
 
-/// Releases the level's creatures one by one, on a count of its own that the level's clock does not hold back.
+/// Releases the level's creatures one by one, on a count of its own that a freeze of the clock does not hold back
+/// but a pause does.
 class GroundBoosterListener : public Component {
 public:
     std::vector<GroundBoosterData> boosterDatas;

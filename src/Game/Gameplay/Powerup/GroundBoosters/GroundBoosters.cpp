@@ -4,9 +4,11 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Render/Camera.h"
 #include "Game/Gameplay/SlotManager.h"
+#include "Game/Gameplay/TimeManager.h"
 
 void GroundBoosters::OnCreate() {
     _animator = object().GetAbove<Animator>();
+    _animator->clock = Time();
     StartTask(BeginIdling());
 }
 
@@ -25,7 +27,7 @@ bool GroundBoosters::AcceptTap() {
 
 Task<> GroundBoosters::BeginIdling() {
     _animator->SetFlag(idle_.flag, idle_.startsOn);
-    co_await Wait(idle_.startDelay);
+    co_await Wait(idle_.startDelay, Time());
     _animator->SetFlag(idle_.flag, !idle_.startsOn);
     co_await DoIdleEffect(idle_.startsOn);
 }
@@ -33,9 +35,16 @@ Task<> GroundBoosters::BeginIdling() {
 Task<> GroundBoosters::DoIdleEffect(bool status) {
     object().Root().Get<RigidBody>()->isKinematic = false;
     for (;; status = !status) {
-        co_await Wait(status ? idle_.offSeconds : idle_.onSeconds, _cancellationTokenSource);
+        co_await Wait(status ? idle_.offSeconds : idle_.onSeconds, Time(), _cancellationTokenSource);
         _animator->SetFlag(idle_.flag, status);
     }
+}
+
+const LocalClock& GroundBoosters::Time() { return TimeManager::FieldTime(); }
+
+Task<> GroundBoosters::DestroyRootLater(float seconds) {
+    co_await Wait(seconds, Time());
+    object().Root().Destroy();
 }
 
 Vec3 GroundBoosters::BesideTheScreen(float margin) {

@@ -36,6 +36,10 @@ protected:
 
     /// `margin` beyond the left or the right edge of the screen, by chance, and level with the camera.
     static Vec3 BesideTheScreen(float margin);
+    /// The time that every step of a creature counts, so that it stands still while the level is paused.
+    static const LocalClock& Time();
+    /// Removes the whole creature `seconds` of its time from now.
+    void DestroyRootAfter(float seconds) { StartTask(DestroyRootLater(seconds)); }
 
     Ref<Animator> _animator;
 
@@ -43,6 +47,7 @@ private:
     void OnEnable() override;
     Task<> BeginIdling();
     Task<> DoIdleEffect(bool status);
+    Task<> DestroyRootLater(float seconds);
 
     IdleCycle idle_;
     CancellationSource _cancellationTokenSource;

@@ -36,7 +36,7 @@ void ShellMonsterBooster::MoveThroughPoints() {
     path.push_back(GetRandomPositionOutsideCameraView());
 
     Object& root = object().Root().SetRotation(kNoRotation);
-    FollowPath(root, std::move(path), duration, 0.01f).With(Ease::Linear).OnComplete(*this, [this] {
+    FollowPath(root, std::move(path), duration, 0.01f).With(Ease::Linear).On(Time()).OnComplete(*this, [this] {
         object().Root().Destroy();
     });
 }

@@ -12,11 +12,12 @@ void SnowballBooster::UseGroundBooster() {
     OnGroundBoosterClicked.Raise(*this);
     Object& root = object().Root();
     root.Get<RigidBody>()->isKinematic = true;
-    RotateTo(root, kNoRotation, 0.3f).OnComplete(*this, [this] { _animator->SetFlag("Explode", true); });
-    CallAfter(1.4f, [this] { Explode(); });
+    RotateTo(root, kNoRotation, 0.3f).On(Time()).OnComplete(*this, [this] { _animator->SetFlag("Explode", true); });
+    StartTask(Explode());
 }
 
-void SnowballBooster::Explode() {
+Task<> SnowballBooster::Explode() {
+    co_await Wait(1.4f, Time());
     Instantiate(particle, object().Position());
     OnSnowballExplode.Raise(object());
     DoKillJob();

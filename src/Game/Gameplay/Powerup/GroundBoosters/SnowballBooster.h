@@ -14,6 +14,6 @@ public:
     void UseGroundBooster() override;
 
 private:
-    void Explode();
+    Task<> Explode();
     void DoKillJob() { object().Root().Destroy(); }
 };

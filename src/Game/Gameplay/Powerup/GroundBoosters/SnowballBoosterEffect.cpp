@@ -4,6 +4,7 @@
 #include "Game/Data/PrefabLoader.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/SnowballBooster.h"
+#include "Game/Gameplay/TimeManager.h"
 
 #include <algorithm>
 
@@ -42,7 +43,7 @@ void SnowballBoosterEffect::SpawnQuestItem(const Object& explodePoint, const Ite
         ObjectForMatch& item = *body.GetBelow<ObjectForMatch>();
         item.myData.CategoryID = questItemData.id;
         _gameManager->AddObjectInList(item, SearchListType::Quest);
-        JumpTo(item.myParent, _gameManager->GetRandomCenteredSpawnPoint(), 1, 1, 0.5f);
+        JumpTo(item.myParent, _gameManager->GetRandomCenteredSpawnPoint(), 1, 1, 0.5f).On(TimeManager::FieldTime());
         if (updateDataRequest)
             OnItemRespawned.Raise(item);
     }

@@ -35,8 +35,10 @@ Task<> SweetChickenBooster::DoMoveDestinations() {
             continue;
         const Vec3 landing = item->myParent->Position();
         item->OutLineOnOff(true, kTargetOutline);
-        LookAt(mover, landing, kTurnTime);
-        co_await JumpTo(mover, landing, 3, 1, 2).With(Ease::InSine).OnComplete(*this, [item] { SetMoveOrder(item); });
+        LookAt(mover, landing, kTurnTime).On(Time());
+        co_await JumpTo(mover, landing, 3, 1, 2).With(Ease::InSine).On(Time()).OnComplete(*this, [item] {
+            SetMoveOrder(item);
+        });
     }
     GoOutside();
 }
@@ -48,8 +50,8 @@ void SweetChickenBooster::SetMoveOrder(Ref<ObjectForMatch> objectForMatch) {
 
 void SweetChickenBooster::GoOutside() {
     const Vec3 exit = GetRandomPositionOutsideCameraView();
-    LookAt(_animator->object(), {exit.x, 0, exit.z}, kTurnTime);
-    JumpTo(_animator->object(), exit, 2, 1, 4).With(Ease::InSine).OnComplete(*this, [this] {
-        object().Root().DestroyAfter(1);
+    LookAt(_animator->object(), {exit.x, 0, exit.z}, kTurnTime).On(Time());
+    JumpTo(_animator->object(), exit, 2, 1, 4).With(Ease::InSine).On(Time()).OnComplete(*this, [this] {
+        DestroyRootAfter(1);
     });
 }

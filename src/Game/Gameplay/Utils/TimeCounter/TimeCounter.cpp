@@ -12,7 +12,9 @@ constexpr float kPulseTime = 0.3f;
 
 } // namespace
 
-bool TimeCounter::IsCounting() const { return TimerIsRunning && std::ranges::none_of(holds_, &Lifetime::Alive); }
+bool TimeCounter::IsCounting() const { return TimerIsRunning && !IsHeld(); }
+
+bool TimeCounter::IsHeld() const { return std::ranges::any_of(holds_, &Lifetime::Alive); }
 
 void TimeCounter::StartTime(int time) {
     TimerIsRunning = true;

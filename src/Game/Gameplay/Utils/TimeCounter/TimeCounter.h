@@ -23,6 +23,7 @@ public:
     void StopTime();
     void ResumeTime() { TimerIsRunning = true; }
     void HoldWhile(Lifetime hold);
+    bool IsHeld() const;
     /// The seconds arrive 0.3 s of real time later.
     void AddTime(int time);
     float GetTotalDuration() const { return Duration; }
