@@ -279,6 +279,45 @@ TEST_F(BoosterTest, NothingAnswersOverAFullBarOrAfterTheWin) {
     EXPECT_THAT(Observe::Popups(), ElementsAre("WellDonePopup"));
 }
 
+TEST_F(BoosterTest, TapsTakeNothingWhileABoosterMovesObjectsOrAfterTheLastGoal) {
+    struct Case {
+        const char* what;
+        std::function<void()> begin;
+        std::function<bool()> busy;
+        bool takesAgain;
+    };
+    const auto inUse = [] { return Pressable().empty(); };
+    BootWith(3);
+    for (const auto& [what, begin, busy, takesAgain] :
+         std::vector<Case>{{"Magnet", [&] { TapButton(Magnet); }, inUse, true},
+                           {"Burrow", [&] { TapButton(Burrow); }, inUse, true},
+                           {"Shuffle", [&] { TapButton(Shuffle); }, inUse, true},
+                           {"SuperLightning",
+                            [&] {
+                                Pick({int(SuperLightning)});
+                                EnterLevel(SmallLevel(), 0.5);
+                                Pick({});
+                            },
+                            [] { return !ClockRuns(); }, true},
+                           {"the last goal",
+                            [&] {
+                                EnterLevel(Level({{"Duck", 3}}, {{"BeachBall", 6}}));
+                                TapKinds({"Duck", "Duck", "Duck"}, 0.3);
+                            },
+                            [] { return Observe::Popups().empty(); }, false}}) {
+        SCOPED_TRACE(what);
+        EnterLevel(SmallLevel());
+        begin();
+        while (busy())
+            TapKinds({"BeachBall"}, 0.1);
+        EXPECT_EQ(std::ranges::count(Bar(), "BeachBall"), 0);
+        if (takesAgain) {
+            TapKinds({"BeachBall"});
+            EXPECT_EQ(std::ranges::count(Bar(), "BeachBall"), 1);
+        }
+    }
+}
+
 TEST_F(BoosterTest, ExtraTimeIsOnTheClockWhenPlayBeginsInAnyOrder) {
     BootWith(5);
     for (const auto& picks : std::vector<std::vector<int>>{{2, 3}, {3, 2}}) {

@@ -1,13 +1,36 @@
 #include "Game/Gameplay/SelectionDetection.h"
 
+#include "Engine/Core/PerRun.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
+#include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Layers.h"
 #include "Game/Gameplay/ObjectForMatch.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosters.h"
 #include "Game/Gameplay/Powerup/InGameBoosters/InGameBoosters.h"
 
-void SelectionDetection::OnEnable() { Listen(OnSelectionModeChange, &SelectionDetection::ChangeSelectionMode); }
+namespace {
+
+struct InputHolds {
+    std::vector<Lifetime> all;
+};
+
+} // namespace
+
+void SelectionDetection::OnEnable() {
+    Listen(OnSelectionModeChange, &SelectionDetection::ChangeSelectionMode);
+    Listen(GameManager::OnAllTargetGathered, [this] { HoldOffWhile(*this); });
+}
+
+void SelectionDetection::HoldOffWhile(Lifetime hold) {
+    auto& holds = PerRun<InputHolds>().all;
+    std::erase_if(holds, [](Lifetime each) { return !each.Alive(); });
+    holds.push_back(hold);
+}
+
+bool SelectionDetection::isSelectionActive() const {
+    return active_ && std::ranges::none_of(PerRun<InputHolds>().all, &Lifetime::Alive);
+}
 
 Ref<Object> SelectionDetection::ObjectAt(Vec2 point) const {
     const Ray ray = Camera::Main()->ScreenRay(point);
@@ -19,7 +42,7 @@ Ref<Object> SelectionDetection::ObjectAt(Vec2 point) const {
 }
 
 void SelectionDetection::OnUpdate() {
-    if (!active_)
+    if (!isSelectionActive())
         return;
     if (Input::PointerHeld())
         Hover();
@@ -44,7 +67,7 @@ void SelectionDetection::Hover() {
 
 void SelectionDetection::OnFixedUpdate() {
     const auto press = Input::PressInThisStep();
-    if (const Ref<Object> hit = active_ && press ? ObjectAt(*press) : nullptr)
+    if (const Ref<Object> hit = isSelectionActive() && press ? ObjectAt(*press) : nullptr)
         if (const auto creature = hit->Get<GroundBoosters>())
             creature->UseGroundBooster();
 }

@@ -9,6 +9,9 @@ Task<> PreboosterControlTask::CheckPreBooster(Completion onTaskCompleted) {
     // A copy: a synchronisation may renew the record while the boosters play.
     const std::vector<int> picks = LevelDataManager::Instance()->sendedData.selectedBoosterIDs;
     if (!picks.empty()) {
+        // Merges would switch input on while the boosters still send objects to the bar.
+        const Span playing;
+        SelectionDetection::HoldOffWhile(playing);
         isAction = true;
         SelectionDetection::OnSelectionModeChange.Raise(false);
         for (const int id : picks) {

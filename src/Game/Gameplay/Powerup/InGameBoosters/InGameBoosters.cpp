@@ -22,12 +22,15 @@ void InGameBoosters::ClickedPowerUpButton() {
 
 void InGameBoosters::BeginUse() {
     SelectionDetection::OnSelectionModeChange.Raise(false);
+    SelectionDetection::HoldOffWhile(playHeld_);
     UseInGameBooster();
 }
 
 void InGameBoosters::UseInGameBooster() {
-    if (Tokens() == 0)
+    if (Tokens() == 0) {
+        playHeld_.End();
         return OpenBuyBoosterPanel();
+    }
     inUse_ = this;
     SpendToken();
     OnClickedPowerup.Raise(*this);
@@ -36,6 +39,7 @@ void InGameBoosters::UseInGameBooster() {
 
 void InGameBoosters::OnEffectAnswered(bool acted) {
     inUse_ = nullptr;
+    playHeld_.End();
     if (acted)
         FirebaseManager::Instance()->BoosterUsedFirebaseCall();
     EndUse(acted);

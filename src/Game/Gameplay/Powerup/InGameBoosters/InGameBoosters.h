@@ -24,7 +24,8 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
 
-    /// What an accepted click does. By default input on the field is off for the length of the use.
+    /// What an accepted click does. By default input on the field is off for the length of the use, and
+    /// nothing else switches it on meanwhile.
     virtual void BeginUse();
     virtual void EndUse(bool acted);
 
@@ -34,5 +35,6 @@ private:
     void OnEffectAnswered(bool acted);
 
     static inline Ref<InGameBoosters> inUse_;
+    Span playHeld_;
     bool blockInput = false;
 };
