@@ -40,6 +40,8 @@ public:
     bool IsWon() const { return won_; }
     /// Wins the level if no goal is left and it has not ended.
     void CheckWin();
+    /// `count` more objects of that kind to collect; a goal that was completed opens again.
+    void RaiseGoal(const std::string& kind, int count) { questDictionary[kind] += count; }
 
     Vec3 GetRandomSpawnPoint() const; ///< From the middle of the spawn volume.
     Vec3 GetRandomCenteredSpawnPoint() const { return _spawnAreaBounds.center + GetRandomSpawnPoint(); }

@@ -268,11 +268,18 @@ TEST_F(CreaturesTest, TheSnowballBringsBackTheGoalKindLastMerged) {
     explode();
     EXPECT_EQ(OnField("Duck"), 3);
     EXPECT_THAT(CardCounts(), ElementsAre(3, 3));
+    EXPECT_EQ(Goal("Duck"), 3) << "The completed goal opens again with its card";
 
     explode();
     EXPECT_EQ(OnField("Duck"), 6);
     EXPECT_THAT(CardCounts(), ElementsAre(3, 6)) << "The new card is raised, not doubled";
-    EXPECT_EQ(Goal("Duck"), 0);
+    EXPECT_EQ(Goal("Duck"), 6);
+
+    // What the cards show is what wins.
+    TapKinds({"Donut", "Donut", "Donut", "Duck", "Duck", "Duck", "Duck", "Duck"}, 0.8);
+    EXPECT_THAT(Observe::Popups(), IsEmpty());
+    TapKinds({"Duck"}, 4);
+    EXPECT_THAT(Observe::Popups(), ElementsAre("WellDonePopup"));
 }
 
 TEST_F(CreaturesTest, WithNothingToTakeTheyOnlyLeave) {

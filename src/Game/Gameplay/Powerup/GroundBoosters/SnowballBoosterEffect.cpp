@@ -4,6 +4,7 @@
 #include "Game/Data/PrefabLoader.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/SnowballBooster.h"
+#include "Game/Gameplay/QuestContainerUI.h"
 #include "Game/Gameplay/TimeManager.h"
 
 #include <algorithm>
@@ -22,8 +23,9 @@ void SnowballBoosterEffect::CheckGroundBooster(Object& explodePoint) {
     const auto goal = explodedQuestCategoryID ? _gameManager->GetQuestItemData(*explodedQuestCategoryID) : std::nullopt;
     if (!goal)
         return;
-    const bool hasCard = std::ranges::any_of(_gameManager->questContainerObjects, [&](const auto& copy) {
-        return copy && copy->myData.CategoryID == goal->id;
+    // A card that is closing goes whatever it is told, so it counts as gone.
+    const bool hasCard = std::ranges::any_of(_gameManager->questContainerUis, [&](const auto& card) {
+        return card && !card->IsClosing() && card->GetQuestItemLevelData().id == goal->id;
     });
     if (!hasCard)
         _gameManager->SpawnQuestContainerUI(*goal, false);
@@ -43,6 +45,7 @@ void SnowballBoosterEffect::SpawnQuestItem(const Object& explodePoint, const Ite
         ObjectForMatch& item = *body.GetBelow<ObjectForMatch>();
         item.myData.CategoryID = questItemData.id;
         _gameManager->AddObjectInList(item, SearchListType::Quest);
+        _gameManager->RaiseGoal(questItemData.id, 1);
         JumpTo(item.myParent, _gameManager->GetRandomCenteredSpawnPoint(), 1, 1, 0.5f).On(TimeManager::FieldTime());
         if (updateDataRequest)
             OnItemRespawned.Raise(item);
