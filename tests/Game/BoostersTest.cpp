@@ -125,6 +125,32 @@ TEST_F(BoosterTest, MagnetFliesThreeGoalObjectsIntoTheirCard) {
     EXPECT_TRUE(LevelView::TakesInput());
 }
 
+TEST_F(BoosterTest, MagnetTakesAlongWhatTheFieldCouldNoLongerMatchInTheBar) {
+    struct Case {
+        int dice;
+        std::vector<std::string> tapped;
+        std::vector<std::string> barAfter;
+        int diceLeft;
+    };
+    BootWith(4);
+    for (const auto& [dice, tapped, barAfter, diceLeft] :
+         std::vector<Case>{{3, {"Dice", "Apple"}, {"Apple"}, 0},
+                           {3, {"Apple", "Dice", "Dice"}, {"Apple"}, 0},
+                           {6, {"Dice", "Dice", "Dice", "Dice", "Apple"}, {"Apple"}, 0},
+                           {6, {"Dice", "Apple"}, {"Dice", "Apple"}, 2}}) {
+        SCOPED_TRACE(testing::PrintToString(tapped));
+        EnterLevel(Level({{"Dice", dice}, {"Duck", 3}}, {{"Apple", 3}}));
+        TapKinds(tapped, 1);
+        TapButton(Magnet);
+        SecondsOfUse();
+        Play("wait 1");
+        EXPECT_EQ(Bar(), barAfter);
+        EXPECT_EQ(SlotManager::Instance()->placedObjects.at(0)->myData.PlacedIndex, 0) << "The rest close up";
+        EXPECT_EQ(Goal("Dice"), diceLeft);
+        EXPECT_EQ(Goal("Duck"), 3);
+    }
+}
+
 TEST_F(BoosterTest, MagnetGivesItsTokenBackWhenOnlyKindsWithoutACardAreLeft) {
     BootWith(1);
     EnterLevel(Level({{"Duck", 2}, {"Donut", 1}}));

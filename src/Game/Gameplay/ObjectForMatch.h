@@ -52,6 +52,11 @@ public:
     Vec3 slotScaleVector() const { return Vec3(slotScaleValue); }
     /// It has landed in the bar, and has not landed on the field since.
     bool GetMySlotStatus() const { return _isPlaced; }
+    /// Landed in the bar, and neither hopping, claimed nor part of a run.
+    bool RestsInBar() const {
+        return _isPlaced && !myData.OnMoveAction && !myData.IsMarkedForExplosion && !myData.OnExplosion &&
+               !myData.OnMarkedFromBooster;
+    }
     /// Its index in the bar's list, which it joins at the tap; -1 when it is not there.
     int GetMyCurrentIndex() const;
     bool IsInBar() const { return GetMyCurrentIndex() >= 0; }

@@ -101,6 +101,13 @@ void SlotManager::CheckList() {
     OnListChanged.Raise();
 }
 
+void SlotManager::TakeOut(ObjectForMatch& item) {
+    item.StopFollowingBar();
+    std::erase(placedObjects, Ref(item));
+    CheckList();
+    CheckSlotStatus();
+}
+
 void SlotManager::ItemDestroyedMatchItem(ObjectForMatch& item) {
     std::erase(placedObjects, Ref(item));
     CheckSlotStatus();

@@ -29,6 +29,9 @@ public:
     void CheckSlotStatus();
     /// Lets the objects find their places.
     void CheckList();
+    /// Takes an object out of the bar, for good or back to the field: the others close up and the bar is checked
+    /// again at once.
+    void TakeOut(ObjectForMatch& item);
     /// The paid continue.
     void SendBackLastThreeSlot();
     Task<> DelaySlotCheck();

@@ -3,6 +3,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Tween/Motions.h"
 #include "Game/Gameplay/QuestContainerUI.h"
+#include "Game/Gameplay/SlotManager.h"
 #include "Game/Profile/Player.h"
 #include "Game/Utility/Haptics.h"
 
@@ -44,8 +45,15 @@ bool MagnetEffect::HasGoalCard(const std::string& kind) const {
 GameManager::Objects MagnetEffect::Pick() const {
     const GameManager::Objects& goals = _gameManager->questSpawnedObjects;
     for (const auto& item : goals)
-        if (item && item->IsFree() && HasGoalCard(item->myData.CategoryID))
-            return GameManager::GetGroundItem(item->myData.CategoryID, kMostObjects, goals);
+        if (item && item->IsFree() && HasGoalCard(item->myData.CategoryID)) {
+            const std::string& kind = item->myData.CategoryID;
+            GameManager::Objects picked = GameManager::GetGroundItem(kind, kMostObjects, goals);
+            // Fewer than three on the field leave those in the bar without partners, so they come along.
+            for (const auto& resting : SlotManager::Instance()->placedObjects)
+                if (picked.size() < kMostObjects && resting->myData.CategoryID == kind && resting->RestsInBar())
+                    picked.push_back(resting);
+            return picked;
+        }
     return {};
 }
 
@@ -59,6 +67,10 @@ Task<> MagnetEffect::PullAll(GameManager::Objects objects) {
 }
 
 Task<> MagnetEffect::Pull(Ref<ObjectForMatch> item, Ref<Object> card, float delay) {
+    // One from the bar was counted as it went in.
+    const bool collected = item->IsInBar();
+    if (collected)
+        SlotManager::Instance()->TakeOut(*item);
     const Ref<Object> body = item->myParent;
     KillTweens(*body);
     item->MarkObject(true);
@@ -73,6 +85,7 @@ Task<> MagnetEffect::Pull(Ref<ObjectForMatch> item, Ref<Object> card, float dela
     if (!item)
         co_return;
     Haptics::Play(Haptic::LightImpact);
-    item->CollectMe();
+    if (!collected)
+        item->CollectMe();
     item->KillMe();
 }

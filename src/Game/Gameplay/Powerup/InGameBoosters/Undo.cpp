@@ -25,6 +25,6 @@ void UndoEffect::Spring(Powerup& powerupType, const Powerup::OnUsed& usageStatus
     if (!last || last->myData.OnExplosion)
         return usageStatus(false);
     last->DoSpringJob();
-    std::erase(bar, last);
+    _slotManager->TakeOut(*last);
     usageStatus(true);
 }
