@@ -16,6 +16,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 using enum TokensType;
 
 namespace {
@@ -186,6 +187,21 @@ TEST_F(BoosterTest, UndoThrowsBackTheRightmostObject) {
     EXPECT_EQ(Logged("POWERUP CANNOT USE"), 1);
     EXPECT_EQ(Tokens(Undo), 1);
     EXPECT_TRUE(LevelView::TakesInput());
+}
+
+TEST_F(BoosterTest, UndoBelowSixObjectsEndsTheWarningOfTheLastSlot) {
+    BootWith(1);
+    EnterLevel(Level({{"Duck", 3}}, {{"Apple", 2}, {"Dice", 2}, {"Donut", 2}}));
+    TapKinds({"Apple", "Dice", "Donut", "Apple", "Dice", "Donut"});
+    Play("wait 1");
+    Image& warning = SlotManager::Instance()->slots.back()->SlotImage();
+    const Color normal = SlotManager::Instance()->slots.front()->SlotImage().color;
+    EXPECT_TRUE(IsTweening(warning));
+    TapButton(Undo);
+    Play("wait 1");
+    EXPECT_THAT(Bar(), SizeIs(5));
+    EXPECT_FALSE(IsTweening(warning));
+    EXPECT_EQ(warning.color, normal);
 }
 
 TEST_F(BoosterTest, ShuffleMovesTheFieldButNotTheBarNorWhatIsClaimed) {

@@ -258,6 +258,32 @@ TEST_F(PlayTest, RetryWithoutALifeLeadsToTheMenu) {
     EXPECT_EQ(Lives(), 0);
 }
 
+TEST_F(PlayTest, TheLastSecondsTickAgainAfterAPauseOrAContinue) {
+    struct Case {
+        const char* what;
+        int duration;
+        std::string stop;
+        std::string resume;
+    };
+    Boot(R"({"playerProperties": {"coin": 900}})");
+    const auto ticks = [] { return TimeManager::Instance()->_timeCounter->audioSource->IsPlaying(); };
+    for (const auto& [what, duration, stop, resume] :
+         std::vector<Case>{{"a pause", 12, "press OpenLeavePopup", "press Close\nwait 0.5"},
+                           {"a paid continue", 9, "until popup TimeOutPopup", "press PayToContinue\nwait 22"}}) {
+        SCOPED_TRACE(what);
+        EnterLevel(FourKinds(3, duration), 0);
+        game->WaitUntil("the last seconds", [] { return ClockRuns() && SecondsLeft() < 9; });
+        Play("wait 0.1");
+        EXPECT_TRUE(ticks());
+        Play(stop);
+        EXPECT_FALSE(ticks());
+        Play(resume);
+        EXPECT_TRUE(ClockRuns());
+        EXPECT_LT(SecondsLeft(), 9);
+        EXPECT_TRUE(ticks());
+    }
+}
+
 TEST_F(PlayTest, EndOfAFreezeDoesNotStartTheClockUnderAPopup) {
     Boot();
     EnterLevel(FourKinds());

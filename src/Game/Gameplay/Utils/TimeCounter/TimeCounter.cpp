@@ -60,7 +60,8 @@ void TimeCounter::OnUpdate() {
 }
 
 void TimeCounter::Warn() {
-    if (!std::exchange(timeClockBool, true)) {
+    // Again after every stop, as the clock goes on from a pause or a paid continue.
+    if (!audioSource->IsPlaying()) {
         audioSource->loop = true;
         audioSource->mute = StoredSettings::GetInt("sound_enabled") != 1;
         audioSource->Play();

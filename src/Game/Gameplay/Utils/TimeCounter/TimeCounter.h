@@ -35,5 +35,4 @@ private:
 
     std::vector<Lifetime> holds_;
     int lastSecond = -1;
-    bool timeClockBool = false;
 };
