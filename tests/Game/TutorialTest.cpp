@@ -3,6 +3,7 @@
 #include "Game/Menu/TutorialScene.h"
 #include "Game/Profile/Player.h"
 #include "Playtest/LevelView.h"
+#include "Playtest/Observe.h"
 #include "Support/LevelFixture.h"
 
 namespace {
@@ -30,6 +31,21 @@ TEST_F(TutorialTest, GuidesThreeTapsInAnyOrderThenHandsTheLevelOver) {
     EXPECT_THAT(LevelView::Field(), testing::SizeIs(6));
     Play("autoplay\nuntil button GoMainMenu\npress GoMainMenu\nuntil scene MenuScene");
     EXPECT_EQ(Player::ins().Level, 2);
+}
+
+TEST_F(TutorialTest, TheClockStandsUntilTheGuideEnds) {
+    Start();
+    Play("until scene GameSceneTutorial\nwait 1");
+    const float full = SecondsLeft();
+    Play(fmt::format("wait {}", full + 20));
+    EXPECT_THAT(Observe::Popups(), testing::IsEmpty()) << "No time-out under the overlay";
+    EXPECT_EQ(SecondsLeft(), full);
+    // The phases after the taps take 14 s.
+    Play("press ClickObject:0\npress ClickObject:1\npress ClickObject:2\nwait 13.5");
+    EXPECT_EQ(SecondsLeft(), full);
+    Play("wait 1");
+    EXPECT_TRUE(ClockRuns());
+    EXPECT_LT(SecondsLeft(), full);
 }
 
 TEST_F(TutorialTest, DoesNotComeBackOnceBegun) {

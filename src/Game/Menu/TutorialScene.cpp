@@ -9,6 +9,7 @@
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Layers.h"
 #include "Game/Gameplay/SelectionDetection.h"
+#include "Game/Gameplay/TimeManager.h"
 #include "Game/Menu/CheckTutorialLevel.h"
 #include "Game/Profile/Player.h"
 #include "Game/Utility/FirebaseManager.h"
@@ -45,9 +46,10 @@ void TutorialClickArea::InvokeOutlineOff() {
 void TutorialScene::OnStart() {
     gameManager = FindFirst<GameManager>();
     // Cleared at once: the tutorial never comes back, even when it is left unfinished.
-    if (std::exchange(Player::ins().FirstRun, false))
+    if (std::exchange(Player::ins().FirstRun, false)) {
         Player::Save(true, false);
-    else
+        TimeManager::Instance()->HoldWhile(guiding_);
+    } else
         LoadScene("MenuScene");
     FirebaseManager::Instance()->ScreenNameFirebaseCall("TutorialScene");
 }
@@ -174,6 +176,7 @@ void TutorialScene::EndThirdPhase() {
 void TutorialScene::StartTutorialGame() {
     phase3_tutorialObject->SetActive(false);
     LetTapsReach(Layer::Field);
+    guiding_.End();
 }
 
 void TutorialScene::QuestContainerOutline(bool value) { gameManager->QuestContainerOutline(value); }

@@ -95,4 +95,5 @@ private:
     Ref<GameManager> gameManager;
     std::size_t previousQuestCount = 0;
     bool phase1Started = false;
+    Span guiding_; ///< The level's clock stands as long as it lasts.
 };
