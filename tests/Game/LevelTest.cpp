@@ -97,6 +97,25 @@ TEST_F(PlayTest, HeldFingerHighlightsAndTheLastHighlightedObjectIsTapped) {
     EXPECT_THAT(SlotManager::Instance()->placedObjects, ElementsAre(field[1].item));
 }
 
+TEST_F(PlayTest, DoubleTapOnAnEventObjectPicksItUpOnceAndTakesNothingBeneath) {
+    Boot();
+    LevelDataManager::Instance()->SetSendingData(true, "Key+Event", {});
+    // There may be none, one or two.
+    for (int tries = 0; tries == 0 || (tries < 10 && GameManager::Instance()->eventObjects.empty()); ++tries)
+        EnterLevel(FourKinds(), 1);
+    ASSERT_FALSE(GameManager::Instance()->eventObjects.empty());
+    const auto key = GameManager::Instance()->eventObjects.front();
+    key->myParent->SetPosition(FreeGoalObject()->myParent->Position() + Vec3(0, 1, 0));
+    key->RigidBodyKinematic(true);
+    Play("wait 0.2");
+    const Vec2 point = LevelView::PointThatReaches(key->object()).value();
+    for (const double pause : {0.15, 0.6})
+        game->Tap(point), game->Wait(pause);
+    Play("wait 1");
+    EXPECT_THAT(Bar(), IsEmpty());
+    EXPECT_EQ(Player::ins().Event.eventRecentCollectedItem, 1);
+}
+
 TEST_F(PlayTest, ObjectInFlightIsNeitherPickedNorCountedAgain) {
     Boot();
     EnterLevel(FourKinds());

@@ -60,7 +60,7 @@ void ObjectForMatch::BlockInput(int count) {
 }
 
 void ObjectForMatch::OnSelect() {
-    if (IsInBar())
+    if (IsInBar() || pickedUp_)
         return;
     hoverTween_.Kill();
     hoverTween_ = ScaleTo(myParent, kHoverScale, kHoverTime).With(Ease::Linear);
@@ -69,7 +69,7 @@ void ObjectForMatch::OnSelect() {
 }
 
 void ObjectForMatch::OnDeSelect() {
-    if (IsInBar())
+    if (IsInBar() || pickedUp_)
         return;
     hoverTween_.Kill();
     hoverTween_ = ScaleTo(myParent, 1.f, kHoverTime).With(Ease::Linear);
@@ -154,7 +154,7 @@ void ObjectForMatch::ReturnToField() {
 void ObjectForMatch::EventCollectMovement() {
     blockInput = pickedUp_ = true;
     KillTweens(*myParent);
-    SetLayer(false);
+    // It stays within reach, so that a second tap meets it and is ignored instead of taking what lies beneath.
     RigidBodyKinematic(true);
     Sequence(*myParent)
         .Append(MoveTo(myParent, Axis::Y, myParent->Position().y + liftHeight, liftDuration))
