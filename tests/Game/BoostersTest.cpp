@@ -329,6 +329,12 @@ TEST_F(BoosterTest, TapsTakeNothingWhileABoosterMovesObjectsOrAfterTheLastGoal) 
         bool takesAgain;
     };
     const auto inUse = [] { return Pressable().empty(); };
+    /// Neither in the bar nor merged away.
+    const auto loose = [] {
+        return std::ranges::count_if(FindAll<ObjectForMatch>(), [](const auto& item) {
+            return item->myData.CategoryID == "BeachBall" && item->IsFree();
+        });
+    };
     BootWith(3);
     for (const auto& [what, begin, busy, takesAgain] :
          std::vector<Case>{{"Magnet", [&] { TapButton(Magnet); }, inUse, true},
@@ -351,11 +357,11 @@ TEST_F(BoosterTest, TapsTakeNothingWhileABoosterMovesObjectsOrAfterTheLastGoal) 
         EnterLevel(SmallLevel());
         begin();
         while (busy())
-            TapKinds({"BeachBall"}, 0.1);
-        EXPECT_EQ(std::ranges::count(Bar(), "BeachBall"), 0);
-        if (takesAgain) {
+            loose() > 0 ? void(TapKinds({"BeachBall"}, 0.1)) : game->Wait(0.1);
+        EXPECT_EQ(loose(), 6);
+        if (takesAgain && loose() > 0) {
             TapKinds({"BeachBall"});
-            EXPECT_EQ(std::ranges::count(Bar(), "BeachBall"), 1);
+            EXPECT_EQ(loose(), 5);
         }
     }
 }

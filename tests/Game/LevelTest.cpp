@@ -102,14 +102,14 @@ TEST_F(PlayTest, DoubleTapOnAnEventObjectPicksItUpOnceAndTakesNothingBeneath) {
     LevelDataManager::Instance()->SetSendingData(true, "Key+Event", {});
     // There may be none, one or two.
     for (int tries = 0; tries == 0 || (tries < 10 && GameManager::Instance()->eventObjects.empty()); ++tries)
-        EnterLevel(FourKinds(), 1);
+        EnterLevel(Level({{"Duck", 3}}, {{"Donut", 3}}), 1);
     ASSERT_FALSE(GameManager::Instance()->eventObjects.empty());
     const auto key = GameManager::Instance()->eventObjects.front();
-    key->myParent->SetPosition(FreeGoalObject()->myParent->Position() + Vec3(0, 1, 0));
+    key->myParent->SetPosition(FreeGoalObject()->myParent->Position() + Vec3(0, 0.6f, 0));
     key->RigidBodyKinematic(true);
     Play("wait 0.2");
     const Vec2 point = LevelView::PointThatReaches(key->object()).value();
-    for (const double pause : {0.15, 0.6})
+    for (const double pause : {0.25, 0.6})
         game->Tap(point), game->Wait(pause);
     Play("wait 1");
     EXPECT_THAT(Bar(), IsEmpty());

@@ -401,7 +401,9 @@ TEST_F(CreaturesTest, TheMonkeyKeepsTheInvariantsAmongThem) {
     int taps = 0;
     GroundBoosters::OnGroundBoosterClicked.Subscribe(listening, [&](GroundBoosters&) { ++taps; });
     EnterLevel();
-    Play("monkey 60");
+    // In short stretches, each with a plan of its own: one that waits out the clock would tap no creature.
+    for (int stretch = 0; stretch < 12; ++stretch)
+        Play("monkey 5");
     EXPECT_GT(taps, 3);
 }
 
