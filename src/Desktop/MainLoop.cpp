@@ -47,6 +47,9 @@ private:
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT)
                 return false;
+            // The window system may have lost what was shown, or shows it at another size.
+            if (event.type == SDL_WINDOWEVENT && event.window.event != SDL_WINDOWEVENT_MOVED)
+                mustPresent_ = true;
             ReportInput(event, window_.CurrentViewport());
         }
         return true;
@@ -71,9 +74,15 @@ private:
         Screen& screen = Screen::Get();
         const Viewport viewport = window_.CurrentViewport();
         screen.size = viewport.PictureSize();
-        application_.Step(Lap(), [this] { renderer_.Draw(); });
-        renderer_.Present(viewport.surface);
-        SDL_GL_SwapWindow(window_.Handle());
+        bool drawn = false;
+        application_.Step(Lap(), [&] { drawn = renderer_.Draw(); });
+        // A picture that has not changed stays on show as it is.
+        const bool exposed = std::exchange(mustPresent_, false);
+        const bool resized = std::exchange(presentedSurface_, viewport.surface) != viewport.surface;
+        if (drawn || exposed || resized) {
+            renderer_.Present(viewport.surface, !exposed && !resized);
+            SDL_GL_SwapWindow(window_.Handle());
+        }
         screen.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 
         // Counted from when the last frame was due, so that late wake-ups do not add up.
@@ -94,6 +103,8 @@ private:
     SteadyClock::time_point lapStart_ = SteadyClock::now();
     SteadyClock::time_point nextFrame_ = lapStart_;
     bool paused_ = false;
+    bool mustPresent_ = true;
+    Pixels presentedSurface_{0};
 };
 
 } // namespace

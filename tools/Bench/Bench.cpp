@@ -12,6 +12,13 @@ double MillisecondsOf(const auto& work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// Of all the threads of the process so far.
+double ProcessorMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1000 + double(time.tv_nsec) / 1e6;
+}
+
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
 
 } // namespace
@@ -35,7 +42,9 @@ Measurement Measure(double seconds, const std::function<void()>& beforeFrame) {
             beforeFrame();
         const std::function<void()> timedDraw = [&] { one.draw = MillisecondsOf(draw); };
         const std::int64_t allocatedBefore = allocationCount;
+        const double processorBefore = ProcessorMilliseconds();
         one.frame = MillisecondsOf([&] { application.Step(Playtest::kFrameTime, timedDraw); });
+        one.cpu = ProcessorMilliseconds() - processorBefore;
         one.allocations = double(allocationCount - allocatedBefore);
         one.physics = application.PhysicsSeconds() * 1000;
         one.logic = one.frame - one.draw - one.physics;
@@ -44,7 +53,7 @@ Measurement Measure(double seconds, const std::function<void()>& beforeFrame) {
 
     const auto middle = frames.begin() + std::ssize(frames) / 2;
     for (const auto field : {&Measurement::logic, &Measurement::physics, &Measurement::draw, &Measurement::frame,
-                             &Measurement::allocations}) {
+                             &Measurement::cpu, &Measurement::allocations}) {
         std::ranges::nth_element(frames, middle, {}, field);
         result.*field = Rounded(*middle.*field);
     }

@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-/// Times are wall-clock milliseconds a frame.
+/// Times are milliseconds a frame: wall-clock ones, and the processor time of all the threads.
 struct Measurement {
     std::string name;
     int objects = 0;
@@ -13,13 +13,15 @@ struct Measurement {
     double physics = 0;
     double draw = 0;
     double frame = 0;
+    double cpu = 0; ///< Of the whole frame, the renderer's threads included.
     double worst = 0;
     double allocations = 0;   ///< Calls of `new` in the median frame.
     double peakMegabytes = 0; ///< Of the process that ran the case.
 
     void Fields(auto&& visit) {
         visit("case", name), FIELD(objects), visit("logic_ms", logic), visit("physics_ms", physics);
-        visit("draw_ms", draw), visit("frame_ms", frame), visit("worst_ms", worst), FIELD(allocations);
+        visit("draw_ms", draw), visit("frame_ms", frame), visit("cpu_ms", cpu), visit("worst_ms", worst),
+            FIELD(allocations);
         visit("peak_mb", peakMegabytes);
     }
 };

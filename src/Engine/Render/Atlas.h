@@ -6,15 +6,18 @@
 /// One texture, filled shelf by shelf.
 class AtlasPage : public Tracked {
 public:
-    explicit AtlasPage(Pixels extent) : size(extent), texture(extent, GL_RGBA8) {}
+    explicit AtlasPage(Pixels extent) : size(extent), texture(extent, GL_RGBA8), serial(++count_) {}
 
     std::optional<Pixels> Reserve(Pixels wanted);
 
     const Pixels size;
     const Gl::Texture texture;
     std::int64_t lastUsed = 0;
+    /// Never the same for two pages, unlike their addresses.
+    const std::uint64_t serial;
 
 private:
+    static inline std::uint64_t count_ = 0;
     struct Shelf {
         int top = 0;
         int height = 0;

@@ -115,7 +115,7 @@ ModelPass::ModelPass()
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
 }
 
-void ModelPass::Prepare(const DrawList& list, const Camera& camera) {
+ModelPass::Changes ModelPass::Prepare(const DrawList& list, const Camera& camera) {
     std::erase_if(buffers_, [](const auto& buffers) { return !buffers->source.Alive(); });
     const Quat facing = camera.object().Rotation();
     view_.toClip = camera.WorldToClip();
@@ -127,10 +127,27 @@ void ModelPass::Prepare(const DrawList& list, const Camera& camera) {
         items_.push_back({entry.item, -glm::dot(entry.item->object().Position(), view_.toEye), entry.state.overlay});
     // Near to far, so that hidden pixels are never shaded.
     std::ranges::sort(items_, {}, &Item::depth);
-    UpdateShadows(camera);
+    const bool newShadows = UpdateShadows(camera);
+
+    for (auto& poses : poses_)
+        poses.clear();
+    for (const Item& item : items_) {
+        const MeshRenderer& model = *item.renderer;
+        poses_[item.overlay].push_back({*model.mesh,
+                                        model.object().ToWorld(),
+                                        {model.tint.r, model.tint.g, model.tint.b, model.gloss},
+                                        Rims(model)});
+    }
+    // The shadow map is up to date, so an unchanged view and unchanged poses draw the same picture.
+    const bool sameView = view_ == drawnView_;
+    const Changes changes{.field = !sameView || newShadows || poses_[0] != drawnPoses_[0],
+                          .overlay = !sameView || poses_[1] != drawnPoses_[1]};
+    drawnView_ = view_;
+    drawnPoses_ = poses_;
+    return changes;
 }
 
-void ModelPass::UpdateShadows(const Camera& camera) {
+bool ModelPass::UpdateShadows(const Camera& camera) {
     const Object& eye = camera.object();
     const float height = camera.OrthographicSize();
     view_.toShadow = Orthographic(eye.PointToWorld(kForward * camera.shadowDepth),
@@ -145,7 +162,7 @@ void ModelPass::UpdateShadows(const Camera& camera) {
             casters_.push_back({*item.renderer->mesh, view_.toShadow * item.renderer->object().ToWorld()});
     // A pile at rest keeps the map that it has.
     if (casters_ == drawnCasters_)
-        return;
+        return false;
     drawnCasters_ = casters_;
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
@@ -161,6 +178,7 @@ void ModelPass::UpdateShadows(const Camera& camera) {
             Set(toClip, caster++->toShadow);
             DrawMesh(*item.renderer->mesh);
         }
+    return true;
 }
 
 bool ModelPass::HasOverlay() const { return std::ranges::any_of(items_, &Item::overlay); }
@@ -182,23 +200,32 @@ void ModelPass::Draw(bool overlay) {
     glCullFace(GL_BACK);
 }
 
+std::array<Vec4, 2> ModelPass::Rims(const MeshRenderer& renderer) {
+    const auto rim = renderer.object().Get<Outline>();
+    const auto second = renderer.object().Get<MeshOutline>();
+    const bool showsRim = rim && rim->IsEnabled();
+    // Within a wider rim of its own colour the second one would not show.
+    const bool showsSecond =
+        second && second->IsEnabled() && !(showsRim && rim->color == second->color && rim->width >= second->width);
+    std::array<Vec4, 2> rims{};
+    if (showsSecond)
+        rims[0] = {second->color.r, second->color.g, second->color.b, second->width};
+    if (showsRim)
+        rims[1] = {rim->color.r, rim->color.g, rim->color.b, rim->width};
+    return rims;
+}
+
 void ModelPass::DrawOutlines(const MeshRenderer& renderer) {
-    const auto draw = [&](const auto& outline) {
-        if (!outline || !outline->IsEnabled())
-            return;
-        const float width = outline->width * 2 / 1000;
+    for (const Vec4 rim : Rims(renderer)) {
+        if (rim.w <= 0)
+            continue;
+        const float width = rim.w * 2 / 1000;
         flat_.Use();
         Set(flat_.Uniform("toClip"), view_.toClip * renderer.object().ToWorld());
         glUniform2f(flat_.Uniform("width"), width, width * Screen::Get().Aspect());
-        glUniform4f(flat_.Uniform("color"), outline->color.r, outline->color.g, outline->color.b, 1);
+        glUniform4f(flat_.Uniform("color"), rim.r, rim.g, rim.b, 1);
         DrawMesh(*renderer.mesh);
-    };
-    const auto rim = renderer.object().Get<Outline>();
-    const auto second = renderer.object().Get<MeshOutline>();
-    // Within a wider rim of its own colour the second one would not show.
-    if (second && !(rim && rim->IsEnabled() && rim->color == second->color && rim->width >= second->width))
-        draw(second);
-    draw(rim);
+    }
 }
 
 void ModelPass::Light(const LitProgram& program, const View& view) {

@@ -11,8 +11,14 @@ class ModelPass {
 public:
     ModelPass();
 
+    /// Which of the pictures would differ from the last frame's.
+    struct Changes {
+        bool field = false;
+        bool overlay = false;
+    };
+
     /// Takes the frame's models and brings the shadow map up to date. It changes the bound target.
-    void Prepare(const DrawList& list, const Camera& camera);
+    Changes Prepare(const DrawList& list, const Camera& camera);
     /// Into the bound target: the field's models, or the lifted ones.
     void Draw(bool overlay);
     bool HasOverlay() const;
@@ -44,6 +50,15 @@ private:
         Mat4 toShadow{1};
         Vec3 toLight{0};
         Vec3 toEye{0};
+        bool operator==(const View&) const = default;
+    };
+    /// All that decides how one model looks, in drawing order.
+    struct Pose {
+        Lifetime mesh;
+        Mat4 toWorld;
+        Vec4 tintAndGloss;
+        std::array<Vec4, 2> rims; ///< Colour and width of each outline drawn; zero for none.
+        bool operator==(const Pose&) const = default;
     };
     struct LitProgram : Gl::Program {
         explicit LitProgram(const char* fragmentSource);
@@ -51,7 +66,10 @@ private:
         GLint tintAndGloss;
     };
 
-    void UpdateShadows(const Camera& camera);
+    /// False when the map stays as it was.
+    bool UpdateShadows(const Camera& camera);
+    /// The outlines to draw, outermost last.
+    static std::array<Vec4, 2> Rims(const MeshRenderer& renderer);
     void DrawOutlines(const MeshRenderer& renderer);
     static void Light(const LitProgram& program, const View& view);
     void DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4& toWorld, Vec4 tintAndGloss);
@@ -67,4 +85,7 @@ private:
     std::vector<Caster> casters_;
     std::vector<Caster> drawnCasters_;
     View view_;
+    View drawnView_;
+    std::array<std::vector<Pose>, 2> poses_; ///< The field's, then the lifted ones.
+    std::array<std::vector<Pose>, 2> drawnPoses_;
 };

@@ -39,25 +39,84 @@ void main() {
     gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-int SampleCount(Renderer::Smoothing smoothing) {
+bool IsSoftware() {
     const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const bool software = device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos;
+    return device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos;
+}
+
+int SampleCount(Renderer::Smoothing smoothing) {
     const bool wanted =
-        smoothing == Renderer::Smoothing::Always || (smoothing == Renderer::Smoothing::WithGpu && !software);
+        smoothing == Renderer::Smoothing::Always || (smoothing == Renderer::Smoothing::WithGpu && !IsSoftware());
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
     return wanted ? std::min(most, 4) : 0;
 }
 
-void Scissor(const Rect& clip) {
-    if (clip == kEverywhere)
+/// Limits drawing to `clip` within `area`, both in pixels from the top left.
+void Scissor(const Rect& clip, const Rect& area) {
+    const Rect both = clip == kEverywhere ? area : area == kEverywhere ? clip : clip.Intersect(area);
+    if (both == kEverywhere)
         return glDisable(GL_SCISSOR_TEST);
     const Pixels screen = Screen::Get().size;
-    const Pixels min = glm::clamp(glm::round(clip.min), Vec2(0), Vec2(screen));
-    const Pixels max = glm::clamp(glm::round(clip.max), Vec2(min), Vec2(screen));
+    const Pixels min = glm::clamp(glm::round(both.min), Vec2(0), Vec2(screen));
+    const Pixels max = glm::clamp(glm::round(both.max), Vec2(min), Vec2(screen));
     glEnable(GL_SCISSOR_TEST);
     glScissor(min.x, screen.y - max.y, max.x - min.x, max.y - min.y);
 }
+
+std::uint64_t Mixed(std::uint64_t hash, std::span<const std::byte> bytes) {
+    for (const std::byte byte : bytes)
+        hash = (hash ^ std::uint64_t(byte)) * 0x100000001b3;
+    return hash;
+}
+
+template <class T> std::uint64_t Mixed(std::uint64_t hash, const T& value) {
+    return Mixed(hash, std::as_bytes(std::span(&value, 1)));
+}
+
+/// The parts of the screen to draw again, a few rectangles in pixels from the top left.
+class Damage {
+public:
+    void All() { whole_ = true; }
+    bool IsAll() const { return whole_; }
+    bool IsEmpty() const { return !whole_ && count_ == 0; }
+    std::span<const Rect> Areas() const {
+        return whole_ ? std::span(&kEverywhere, 1) : std::span(areas_).first(count_);
+    }
+
+    void Add(Rect area) {
+        if (whole_ || area.IsEmpty())
+            return;
+        // Overlapping or near ones are cheaper drawn as one.
+        for (std::size_t i = 0; i < count_;)
+            if (const Rect both = Union(area, areas_[i]);
+                Size(both) <= (Size(area) + Size(areas_[i])) * 1.25f + kSlack) {
+                area = both;
+                areas_[i] = areas_[--count_];
+                i = 0;
+            } else {
+                ++i;
+            }
+        if (count_ == areas_.size()) {
+            Rect& nearest = *std::ranges::min_element(
+                areas_, {}, [&](const Rect& each) { return Size(Union(area, each)) - Size(each); });
+            area = Union(area, nearest);
+            nearest = areas_[--count_];
+            return Add(area);
+        }
+        areas_[count_++] = area;
+    }
+
+private:
+    static constexpr float kSlack = 64 * 64;
+
+    static Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+    static float Size(const Rect& area) { return area.Size().x * area.Size().y; }
+
+    std::array<Rect, 8> areas_{};
+    std::size_t count_ = 0;
+    bool whole_ = false;
+};
 
 /// Spares the rows of a long list from being rasterised and drawn before they scroll into view.
 bool IsOutOfSight(const Object& object, const DrawState& state) {
@@ -67,6 +126,14 @@ bool IsOutOfSight(const Object& object, const DrawState& state) {
     const Rect view = state.clip.Intersect({Vec2(0), Screen::Get().size});
     return reach > 0 && Rect::Around(area.Center(), Vec2(reach)).Intersect(view).IsEmpty();
 }
+
+/// What one graphic painted, to find what changed since the last frame.
+struct Painted {
+    std::uint64_t look; ///< Of its vertices, textures and clip.
+    Rect area;          ///< What it may cover, in pixels from the top left.
+    bool inField;
+    bool operator==(const Painted& other) const { return look == other.look && inField == other.inField; }
+};
 
 /// Where each stage's batches end.
 struct Stages {
@@ -111,12 +178,40 @@ struct Renderer::Implementation {
                              .tint = state.tint * graphic->color,
                              .pixelsPerUnit = density * graphic->RasterScale(),
                              .clip = state.clip};
+            const std::size_t firstVertex = painter.Vertices().size();
+            const std::size_t firstBatch = painter.Batches().size();
             Log::Guard("painting", [&] { graphic->Paint(painter); });
+            Remember(firstVertex, firstBatch, space == Space::Field && fieldOfItsOwn);
         }
         return painter.Cut();
     }
 
-    Stages RecordAll(Graphics graphics, const Camera* camera) {
+    /// Notes what the last graphic painted, from its first vertex and the batches there were before it.
+    void Remember(std::size_t firstVertex, std::size_t firstBatch, bool inField) {
+        const std::span own = std::span(painter.Vertices()).subspan(firstVertex);
+        if (own.empty())
+            return;
+        std::uint64_t look = Mixed(0xcbf29ce484222325, std::as_bytes(own));
+        // Its first vertices may have gone into the batch that was open.
+        for (const auto& batch : std::span(painter.Batches()).subspan(firstBatch > 0 ? firstBatch - 1 : 0))
+            if (std::size_t(batch.firstVertex + batch.vertexCount) > firstVertex)
+                look = Mixed(Mixed(look, batch.page->serial), batch.clip);
+        Vec2 low(1e9f);
+        Vec2 high(-1e9f);
+        for (const Painter::Vertex& vertex : own) {
+            low = glm::min(low, Vec2(vertex.position));
+            high = glm::max(high, Vec2(vertex.position));
+        }
+        const Vec2 screen = Screen::Get().size;
+        // From clip space, with a pixel to spare for rounding and smoothing.
+        const Rect area{(Vec2(low.x, -high.y) + 1.f) / 2.f * screen - 2.f,
+                        (Vec2(high.x, -low.y) + 1.f) / 2.f * screen + 2.f};
+        painted.push_back({look, area.Intersect(painter.brush.clip).Intersect({Vec2(0), screen}), inField});
+    }
+
+    Stages RecordAll(Graphics graphics, const Camera* camera, bool hasModels) {
+        painted.clear();
+        fieldOfItsOwn = hasModels;
         atlas.BeginFrame();
         painter.BeginFrame(rasterizingBudget);
         const auto marker = std::ranges::find(graphics, nullptr, &DrawList::Entry<Graphic>::item);
@@ -132,7 +227,7 @@ struct Renderer::Implementation {
         return stages;
     }
 
-    void DrawBatches(std::size_t first, std::size_t end, bool behindModels) const {
+    void DrawBatches(std::size_t first, std::size_t end, bool behindModels, const Rect& area) const {
         behindModels ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
@@ -141,17 +236,16 @@ struct Renderer::Implementation {
         flat.Use();
         glBindVertexArray(layout);
         for (const auto& batch : std::span(painter.Batches()).subspan(first, end - first)) {
-            Scissor(batch.clip);
+            Scissor(batch.clip, area);
             glBindTexture(GL_TEXTURE_2D, batch.page->texture);
             glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
         }
-        Scissor(kEverywhere);
+        Scissor(kEverywhere, area);
         glDepthMask(GL_TRUE);
     }
 
-    void Stretch(const Gl::Target& source, const Gl::Target& target) {
-        const GLuint picture = source.Resolve();
-        target.Bind();
+    /// Draws `picture` over the whole of the bound target.
+    void Stretch(GLuint picture) {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         (copy ? *copy : copy.emplace(kCopyVertex, kFlatFragment)).Use();
@@ -160,36 +254,99 @@ struct Renderer::Implementation {
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
-    void Draw() {
+    /// What differs from the last picture drawn. It is all of it when the field does, whose picture then has to
+    /// be drawn again; otherwise each interface graphic that changed, moved, came or went marks where it was and is.
+    Damage FindDamage(bool fieldChanged) const {
+        Damage damage;
+        for (std::size_t i = 0; i < std::max(painted.size(), drawnPainted.size()) && !damage.IsAll(); ++i) {
+            const Painted* now = i < painted.size() ? &painted[i] : nullptr;
+            const Painted* before = i < drawnPainted.size() ? &drawnPainted[i] : nullptr;
+            if (now && before && *now == *before)
+                continue;
+            for (const Painted* each : {now, before})
+                if (each && each->inField)
+                    damage.All();
+                else if (each)
+                    damage.Add(each->area);
+        }
+        if (fieldChanged || !reuse)
+            damage.All();
+        return damage;
+    }
+
+    bool Draw() {
         const DrawList& list = DrawList::Collect();
         const Camera* camera = Camera::Main().Get();
-        const Stages stages = RecordAll(list.graphics, camera);
         const bool hasModels = camera && !list.models.empty();
-        if (hasModels)
-            Models().Prepare(list, *camera);
+        const Stages stages = RecordAll(list.graphics, camera, hasModels);
+        const ModelPass::Changes changes = hasModels ? Models().Prepare(list, *camera) : ModelPass::Changes{};
 
         const Screen& screen = Screen::Get();
         const Pixels scaled = glm::max(Pixels(glm::round(Vec2(screen.size) * screen.renderScale)), 1);
+        const Setting setting{.size = screen.size,
+                              .fieldSize = hasModels ? scaled : Pixels(0),
+                              .background = camera ? camera->background : kBlack};
+        Damage damage = FindDamage(changes.field || setting != drawnSetting);
+        if (changes.overlay)
+            damage.All();
+        drawnPainted.swap(painted);
+        drawnSetting = setting;
+        last = {.drawn = !damage.IsEmpty(), .wholeField = damage.IsAll()};
+        if (damage.IsEmpty())
+            return false;
+        if (damage.IsAll())
+            unpresented.All();
+        for (const Rect& area : damage.Areas())
+            unpresented.Add(area);
+
         const Gl::Target& whole = Sized(frame, screen.size);
-        const Gl::Target& field = hasModels && scaled != screen.size ? Sized(scaledField, scaled) : whole;
-
-        field.Bind();
-        const Color background = camera ? camera->background : kBlack;
-        glClearColor(background.r, background.g, background.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (hasModels)
-            Models().Draw(false);
-        DrawBatches(0, stages.field, hasModels);
-        if (&field != &whole)
-            Stretch(field, whole);
-
-        DrawBatches(stages.field, stages.underOverlay, false);
-        if (hasModels && Models().HasOverlay()) {
-            glClear(GL_DEPTH_BUFFER_BIT);
-            Models().Draw(true);
+        glClearColor(setting.background.r, setting.background.g, setting.background.b, 1);
+        // With models, the field is a picture of its own, drawn again only when it changes.
+        const Gl::Target* field = hasModels ? &Sized(scaledField, scaled) : nullptr;
+        GLuint fieldPicture = 0;
+        if (field) {
+            if (damage.IsAll()) {
+                field->Bind();
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                Models().Draw(false);
+                DrawBatches(0, stages.field, true, kEverywhere);
+            }
+            fieldPicture = field->Resolve();
         }
-        DrawBatches(stages.underOverlay, stages.all, false);
+        // A copy pixel for pixel can be exact; the multisampled picture cannot take one.
+        const bool copies = field && field->Size() == whole.Size() && samples == 0;
+
+        whole.Bind();
+        for (const Rect& area : damage.Areas()) {
+            Scissor(kEverywhere, area);
+            if (copies) {
+                field->Resolve();
+                glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, scaled.x, scaled.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            } else if (field) {
+                Stretch(fieldPicture);
+            } else {
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                DrawBatches(0, stages.field, false, area);
+            }
+            DrawBatches(stages.field, stages.underOverlay, false, area);
+            if (hasModels && Models().HasOverlay()) {
+                glClear(GL_DEPTH_BUFFER_BIT);
+                Models().Draw(true);
+                Scissor(kEverywhere, area);
+            }
+            DrawBatches(stages.underOverlay, stages.all, false, area);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        return true;
     }
+
+    /// What the whole picture depends on besides the models and graphics.
+    struct Setting {
+        Pixels size{0};
+        Pixels fieldSize{0}; ///< Zero without models.
+        Color background;
+        bool operator==(const Setting&) const = default;
+    };
 
     int samples;
     std::chrono::milliseconds rasterizingBudget = std::chrono::hours(1);
@@ -202,6 +359,15 @@ struct Renderer::Implementation {
     std::optional<ModelPass> models;
     std::optional<Gl::Target> frame;
     std::optional<Gl::Target> scaledField;
+    std::vector<Painted> painted;
+    std::vector<Painted> drawnPainted;
+    bool fieldOfItsOwn = false; ///< Whether the field is drawn as a picture of its own.
+    Setting drawnSetting;
+    bool reuse = true;
+    Frame last;
+    bool software = IsSoftware();
+    Damage unpresented; ///< Drawn since the last present.
+    Pixels presentedSurface{0};
 };
 
 Renderer::Renderer(Smoothing smoothing) : self_(std::make_unique<Implementation>(smoothing)) {}
@@ -210,21 +376,40 @@ Renderer::~Renderer() = default;
 
 void Renderer::SpreadRasterizing() { self_->rasterizingBudget = std::chrono::milliseconds(12); }
 
-void Renderer::Draw() { self_->Draw(); }
+bool Renderer::Draw() { return self_->Draw(); }
 
-void Renderer::Present(Pixels surfaceSize) {
-    if (!self_->frame)
+void Renderer::ReusePictures(bool reuse) { self_->reuse = reuse; }
+
+Renderer::Frame Renderer::LastFrame() const { return self_->last; }
+
+void Renderer::Present(Pixels surfaceSize, bool surfaceKept) {
+    Implementation& self = *self_;
+    if (!self.frame)
         return;
-    const Pixels size = self_->frame->Size();
+    const Pixels size = self.frame->Size();
     const Pixels corner = (surfaceSize - size) / 2;
-    self_->frame->Resolve();
+    self.frame->Resolve();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    if (size != surfaceSize) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+    const auto copy = [&](Pixels min, Pixels max) {
+        // Upwards, as OpenGL counts.
+        glBlitFramebuffer(min.x, size.y - max.y, max.x, size.y - min.y, corner.x + min.x, corner.y + size.y - max.y,
+                          corner.x + max.x, corner.y + size.y - min.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    };
+    // Copying costs as much as drawing in software, whose one back buffer still holds the last picture presented.
+    // A graphics card's driver may hand out another.
+    if (surfaceKept && self.software && !self.unpresented.IsAll() && surfaceSize == self.presentedSurface) {
+        for (const Rect& area : self.unpresented.Areas())
+            copy(glm::clamp(Pixels(glm::floor(area.min)), Pixels(0), size),
+                 glm::clamp(Pixels(glm::ceil(area.max)), Pixels(0), size));
+    } else {
+        if (size != surfaceSize) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        copy(Pixels(0), size);
     }
-    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    self.unpresented = {};
+    self.presentedSurface = surfaceSize;
 }
 
 Bitmap Renderer::ReadPicture() { return self_->frame ? self_->frame->Read() : Bitmap(); }

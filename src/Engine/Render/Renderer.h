@@ -20,9 +20,19 @@ public:
     /// From here on, new pictures and letters are rasterised over several frames if they would stall one.
     /// That happens while a popup fades in, where it does not show.
     void SpreadRasterizing();
-    void Draw();
-    /// Copies the last picture to the middle of the context's own surface, which is `surfaceSize` large.
-    void Present(Pixels surfaceSize);
+    /// Draws what changed since the last picture, and returns false when nothing did.
+    bool Draw();
+    /// False draws every picture whole, as a reference for the pictures drawn in part.
+    void ReusePictures(bool reuse);
+
+    struct Frame {
+        bool drawn = false;
+        bool wholeField = false; ///< Whether the field's models and sprites were drawn, and all the rest.
+    };
+    Frame LastFrame() const;
+    /// Copies the last picture to the middle of the context's own surface, which is `surfaceSize` large: only what
+    /// changed since the last present if `surfaceKept` says that the surface still shows that one.
+    void Present(Pixels surfaceSize, bool surfaceKept = false);
     Bitmap ReadPicture();
     /// Waits until the drawing has really been done, for measuring it.
     static void Finish();

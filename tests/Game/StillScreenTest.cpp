@@ -1,0 +1,112 @@
+#include "Engine/Core/Screen.h"
+#include "Playtest/LevelView.h"
+#include "Support/LevelFixture.h"
+
+namespace {
+
+/// The game drawn every frame, as in its window, where a picture is drawn again only where it changed.
+class StillScreenTest : public LevelTest {
+protected:
+    void Open() {
+        window.emplace(Window::Kind::Offscreen, Screen::Get().size);
+        renderer.emplace(Renderer::Smoothing::Never);
+        renderer->SpreadRasterizing();
+    }
+
+    /// Plays and draws `seconds`, and counts the frames that drew the field again, and those that drew anything.
+    std::pair<int, int> Draw(double seconds) {
+        std::pair<int, int> counts;
+        for (long frame = std::lround(seconds / Playtest::kFrameTime); frame > 0; --frame) {
+            Application::Get().Step(Playtest::kFrameTime, [&] { renderer->Draw(); });
+            counts.first += renderer->LastFrame().wholeField;
+            counts.second += renderer->LastFrame().drawn;
+        }
+        return counts;
+    }
+
+    /// Plays one frame that is drawn as it comes, then whole, and counts the pixels that differ. Once the whole
+    /// picture is the one to follow, it draws in part again.
+    int PixelsOffTheWhole() {
+        Bitmap reused;
+        Bitmap whole;
+        Application::Get().Step(Playtest::kFrameTime, [&] {
+            renderer->Draw();
+            reused = renderer->ReadPicture();
+            renderer->ReusePictures(false);
+            renderer->Draw();
+            whole = renderer->ReadPicture();
+            renderer->ReusePictures(true);
+        });
+        int count = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i)
+            count += reused.pixels[i] != whole.pixels[i];
+        return count;
+    }
+
+    void EnterRestingLevel() {
+        Boot(R"({"Level": 40})");
+        EnterLevel(Level({{"Duck", 30}}, {{"Apple", 30}, {"Donut", 30}, {"Camera", 30}}), 6);
+        Open();
+        Draw(1);
+    }
+
+    std::optional<Window> window;
+    std::optional<Renderer> renderer;
+};
+
+} // namespace
+
+TEST_F(StillScreenTest, RestingLevelKeepsItsFieldAndLooksAsIfDrawnWhole) {
+    EnterRestingLevel();
+    // The clock's bar shrinks on every frame.
+    EXPECT_EQ(Draw(2), std::pair(0, 120));
+    EXPECT_EQ(PixelsOffTheWhole(), 0);
+
+    // A tap lifts an object into the bar, and the pile settles again.
+    const auto field = LevelView::Field();
+    ASSERT_FALSE(field.empty());
+    game->Tap(field.front().point);
+    for (int check = 0; check < 6; ++check) {
+        EXPECT_GT(Draw(0.1).first, 0) << "check " << check;
+        EXPECT_EQ(PixelsOffTheWhole(), 0) << "check " << check;
+    }
+    Draw(5);
+    EXPECT_EQ(Draw(1).first, 0);
+    EXPECT_EQ(PixelsOffTheWhole(), 0);
+
+    // A popup over a kept field, as it opens and once it is open.
+    Play("press OpenLeavePopup");
+    for (int check = 0; check < 4; ++check) {
+        Draw(0.15);
+        EXPECT_EQ(PixelsOffTheWhole(), 0) << "check " << check;
+    }
+}
+
+TEST_F(StillScreenTest, PausedLevelDrawsNothing) {
+    EnterRestingLevel();
+    Play("press OpenLeavePopup");
+    Draw(3);
+    // The popup stops the clock, and nothing else moves.
+    EXPECT_EQ(Draw(1), std::pair(0, 0));
+    EXPECT_EQ(PixelsOffTheWhole(), 0);
+}
+
+TEST_F(StillScreenTest, MenuDrawsWhatMovesAndLooksAsIfDrawnWhole) {
+    Boot(R"({"Level": 10})");
+    Open();
+    Draw(4);
+    const auto [whole, drawn] = Draw(1);
+    EXPECT_EQ(whole, 0);
+    EXPECT_EQ(drawn, 60);
+    EXPECT_EQ(PixelsOffTheWhole(), 0);
+    Draw(3);
+    EXPECT_EQ(PixelsOffTheWhole(), 0);
+}
+
+TEST_F(StillScreenTest, ResizedScreenIsDrawnWhole) {
+    EnterRestingLevel();
+    Screen::Get().size = {600, 900};
+    EXPECT_EQ(Draw(Playtest::kFrameTime).first, 1);
+    EXPECT_EQ(renderer->ReadPicture().size, Pixels(600, 900));
+    EXPECT_EQ(PixelsOffTheWhole(), 0);
+}
