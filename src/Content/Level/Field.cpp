@@ -62,6 +62,7 @@ Object& AddField() {
     camera.background = Rgb(0x203590);
     camera.lean = kCameraLean;
     camera.leanDepth = camera.shadowDepth = 9;
+    camera.coarseShadowsWhileMoving = true;
     camera.lightDirection = {0.24f, -0.3f, 1};
 
     auto& selection = camera.object().Add<SelectionDetection>();

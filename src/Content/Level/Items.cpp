@@ -16,6 +16,7 @@ constexpr float kSizeInSlot = 0.68f;
 
 struct Measure {
     std::vector<Vec3> hull;
+    std::shared_ptr<const Mesh> shadowCaster; ///< A pile of full models casts too slowly in software.
     float slotScale = 1;
 };
 
@@ -24,7 +25,7 @@ const Measure& MeasureOf(const std::string& path) {
     if (isNew) {
         const Mesh& mesh = *LoadModel(path)->mesh;
         const Vec3 size = mesh.LocalBounds().extents * 2.f;
-        entry->second = {mesh.HullPoints(), kSizeInSlot / std::max({size.x, size.y, 0.5f})};
+        entry->second = {mesh.HullPoints(), mesh.Hull(), kSizeInSlot / std::max({size.x, size.y, 0.5f})};
     }
     return entry->second;
 }
@@ -33,7 +34,7 @@ void BuildItem(Object& body, const std::string& path) {
     body.SetLocalRotation(ItemDisplayRotation()).Add<RigidBody>();
     Object& shape = body.Child("Shape");
     body.layer = shape.layer = Layer::Field;
-    AddModel(shape, path);
+    AddModel(shape, path).shadowCaster = MeasureOf(path).shadowCaster;
     shape.Add<Collider>(Collider::Hull{MeasureOf(path).hull});
     shape.Add<Outline>().SetEnabled(false);
     shape.Add<Overlay>().SetEnabled(false);

@@ -23,6 +23,8 @@ public:
     Vec3 lightDirection{0.35f, -0.45f, 1}; ///< The way it travels, in the camera's space.
     /// Shadows fall around the point at this depth in the middle of the view; 0 for none.
     float shadowDepth = 0;
+    /// Shadows drawn at half the resolution while their casters move, which is cheaper, and sharp once they rest.
+    bool coarseShadowsWhileMoving = false;
 
     float OrthographicSize() const;
     float Aspect() const;

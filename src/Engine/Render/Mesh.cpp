@@ -1,5 +1,7 @@
 #include "Engine/Render/Mesh.h"
 
+#include <LinearMath/btConvexHullComputer.h>
+
 #include <glm/gtx/hash.hpp>
 
 #include <algorithm>
@@ -96,6 +98,27 @@ Bounds Mesh::LocalBounds() const {
         max = glm::max(max, vertex.position);
     }
     return {(min + max) / 2.f, (max - min) / 2.f};
+}
+
+std::shared_ptr<Mesh> Mesh::Hull() const {
+    const std::vector<Vec3> points = HullPoints();
+    btConvexHullComputer hull;
+    hull.compute(&points[0].x, sizeof(Vec3), int(points.size()), 0, 0);
+    std::vector<Facet> facets;
+    for (int i = 0; i < hull.faces.size(); ++i) {
+        const auto* first = &hull.edges[hull.faces[i]];
+        const auto corner = [&](const btConvexHullComputer::Edge* edge) {
+            const btVector3& point = hull.vertices[edge->getTargetVertex()];
+            return Vec3(point.x(), point.y(), point.z());
+        };
+        // A fan around the face's first corner.
+        for (const auto* edge = first->getNextEdgeOfFace(); edge->getNextEdgeOfFace() != first;
+             edge = edge->getNextEdgeOfFace())
+            facets.push_back({{corner(first), corner(edge), corner(edge->getNextEdgeOfFace())}, kWhite});
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->AddSolid(std::move(facets), 0);
+    return mesh;
 }
 
 std::vector<Vec3> Mesh::HullPoints() const {

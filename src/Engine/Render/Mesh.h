@@ -27,6 +27,8 @@ struct Mesh : Tracked {
     Bounds LocalBounds() const;
     /// A few dozen of the outermost points, for a collider.
     std::vector<Vec3> HullPoints() const;
+    /// The convex shape around `HullPoints`, in a few dozen triangles, uncoloured.
+    std::shared_ptr<Mesh> Hull() const;
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices; ///< Clockwise seen from outside.

@@ -22,6 +22,8 @@ public:
     explicit MeshRenderer(std::shared_ptr<const Mesh> shown) : mesh(std::move(shown)) {}
 
     std::shared_ptr<const Mesh> mesh;
+    /// Casts the shadow in the mesh's place when it is given, being cheaper to draw, such as `Mesh::Hull`.
+    std::shared_ptr<const Mesh> shadowCaster;
     Color tint;
     float gloss = 1;
     bool castsShadow = true;

@@ -82,6 +82,10 @@ void BeginSolids() {
     glFrontFace(GL_CW);
 }
 
+const Mesh& CasterOf(const MeshRenderer& renderer) {
+    return renderer.shadowCaster ? *renderer.shadowCaster : *renderer.mesh;
+}
+
 Mat4 Orthographic(Vec3 center, Quat facing, Vec3 extents) {
     return glm::orthoLH_NO(-extents.x, extents.x, -extents.y, extents.y, -extents.z, extents.z) *
            glm::inverse(Compose(center, facing, Vec3(1)));
@@ -109,10 +113,12 @@ ModelPass::LitProgram::LitProgram(const char* fragmentSource)
 
 ModelPass::ModelPass()
     : shaded_(kShadedFragment), unshaded_(kUnshadedFragment), flat_(kFlatVertex, kFlatFragment),
-      shadowMap_(Pixels(kShadowSide), GL_DEPTH_COMPONENT16) {
+      sharpShadows_(kShadowSide), coarseShadows_(kShadowSide / 2) {}
+
+ModelPass::ShadowMap::ShadowMap(int extent) : side(extent), depth(Pixels(extent), GL_DEPTH_COMPONENT16) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
 ModelPass::Changes ModelPass::Prepare(const DrawList& list, const Camera& camera) {
@@ -159,14 +165,16 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
     casters_.clear();
     for (const Item& item : items_)
         if (casts(item))
-            casters_.push_back({*item.renderer->mesh, view_.toShadow * item.renderer->object().ToWorld()});
-    // A pile at rest keeps the map that it has.
-    if (casters_ == drawnCasters_)
+            casters_.push_back({CasterOf(*item.renderer), view_.toShadow * item.renderer->object().ToWorld()});
+    // A pile at rest keeps the map that it has. A falling one may cast coarser shadows, drawn sharp once it stops.
+    const bool moving = casters_ != drawnCasters_;
+    if (!moving && shadows_ == &sharpShadows_)
         return false;
     drawnCasters_ = casters_;
+    shadows_ = moving && camera.coarseShadowsWhileMoving ? &coarseShadows_ : &sharpShadows_;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget_);
-    glViewport(0, 0, kShadowSide, kShadowSide);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadows_->target);
+    glViewport(0, 0, shadows_->side, shadows_->side);
     BeginSolids();
     glClear(GL_DEPTH_BUFFER_BIT);
     flat_.Use();
@@ -175,9 +183,12 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
     auto caster = casters_.begin();
     for (const Item& item : items_)
         if (casts(item)) {
+            // A hull's far side lies behind the model that it wraps, which thus does not shadow itself.
+            glCullFace(item.renderer->shadowCaster ? GL_FRONT : GL_BACK);
             Set(toClip, caster++->toShadow);
-            DrawMesh(*item.renderer->mesh);
+            DrawMesh(CasterOf(*item.renderer));
         }
+    glCullFace(GL_BACK);
     return true;
 }
 
@@ -187,7 +198,7 @@ void ModelPass::Draw(bool overlay) {
     BeginSolids();
     const LitProgram& program = overlay || casters_.empty() ? unshaded_ : shaded_;
     Light(program, view_);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glBindTexture(GL_TEXTURE_2D, shadows_->depth);
     for (const Item& item : items_)
         if (const MeshRenderer& model = *item.renderer; item.overlay == overlay)
             DrawLit(program, *model.mesh, model.object().ToWorld(),

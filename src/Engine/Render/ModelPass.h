@@ -78,8 +78,15 @@ private:
     LitProgram shaded_;
     LitProgram unshaded_;
     Gl::Program flat_;
-    Gl::Texture shadowMap_;
-    Gl::Framebuffer shadowTarget_;
+    struct ShadowMap {
+        explicit ShadowMap(int side);
+        int side;
+        Gl::Texture depth;
+        Gl::Framebuffer target;
+    };
+    ShadowMap sharpShadows_;
+    ShadowMap coarseShadows_; ///< A quarter of the pixels, while the casters move.
+    const ShadowMap* shadows_ = &sharpShadows_;
     std::vector<std::unique_ptr<Buffers>> buffers_;
     std::vector<Item> items_;
     std::vector<Caster> casters_;
