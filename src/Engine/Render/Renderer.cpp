@@ -44,6 +44,12 @@ bool IsSoftware() {
     return device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos;
 }
 
+// Pixel for pixel, where filtering would blur a multisampled target.
+constexpr const char* kExactFragment = R"(
+uniform sampler2D page;
+out vec4 pixel;
+void main() { pixel = texelFetch(page, ivec2(gl_FragCoord.xy), 0); })";
+
 int SampleCount(Renderer::Smoothing smoothing) {
     const bool wanted =
         smoothing == Renderer::Smoothing::Always || (smoothing == Renderer::Smoothing::WithGpu && !IsSoftware());
@@ -244,11 +250,12 @@ struct Renderer::Implementation {
         glDepthMask(GL_TRUE);
     }
 
-    /// Draws `picture` over the whole of the bound target.
-    void Stretch(GLuint picture) {
+    /// Draws `picture` over the whole of the bound target; `exact` when the two are of a size.
+    void Stretch(GLuint picture, bool exact) {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
-        (copy ? *copy : copy.emplace(kCopyVertex, kFlatFragment)).Use();
+        auto& program = exact ? exactCopy : copy;
+        (program ? *program : program.emplace(kCopyVertex, exact ? kExactFragment : kFlatFragment)).Use();
         glBindVertexArray(0);
         glBindTexture(GL_TEXTURE_2D, picture);
         glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -313,8 +320,9 @@ struct Renderer::Implementation {
             }
             fieldPicture = field->Resolve();
         }
-        // A copy pixel for pixel can be exact; the multisampled picture cannot take one.
-        const bool copies = field && field->Size() == whole.Size() && samples == 0;
+        const bool sameSize = field && field->Size() == whole.Size();
+        // A multisampled target cannot take a copy.
+        const bool copies = sameSize && samples == 0;
 
         whole.Bind();
         for (const Rect& area : damage.Areas()) {
@@ -323,7 +331,7 @@ struct Renderer::Implementation {
                 field->Resolve();
                 glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, scaled.x, scaled.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
             } else if (field) {
-                Stretch(fieldPicture);
+                Stretch(fieldPicture, sameSize);
             } else {
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 DrawBatches(0, stages.field, false, area);
@@ -356,6 +364,7 @@ struct Renderer::Implementation {
     Gl::VertexArray layout;
     Gl::Buffer vertices;
     std::optional<Gl::Program> copy;
+    std::optional<Gl::Program> exactCopy;
     std::optional<ModelPass> models;
     std::optional<Gl::Target> frame;
     std::optional<Gl::Target> scaledField;
