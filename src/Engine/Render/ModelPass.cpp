@@ -1,5 +1,6 @@
 #include "Engine/Render/ModelPass.h"
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Model.h"
@@ -166,12 +167,18 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
     for (const Item& item : items_)
         if (casts(item))
             casters_.push_back({CasterOf(*item.renderer), view_.toShadow * item.renderer->object().ToWorld()});
+    // Judged once a frame, however often it is drawn.
+    if (const std::int64_t frame = Clock::Frame(); frame != judgedFrame_) {
+        judgedFrame_ = frame;
+        moving_ = casters_ != judgedCasters_;
+        judgedCasters_ = casters_;
+    }
     // A pile at rest keeps the map that it has. A falling one may cast coarser shadows, drawn sharp once it stops.
-    const bool moving = casters_ != drawnCasters_;
-    if (!moving && shadows_ == &sharpShadows_)
+    const ShadowMap* wanted = moving_ && camera.coarseShadowsWhileMoving ? &coarseShadows_ : &sharpShadows_;
+    if (casters_ == drawnCasters_ && shadows_ == wanted)
         return false;
     drawnCasters_ = casters_;
-    shadows_ = moving && camera.coarseShadowsWhileMoving ? &coarseShadows_ : &sharpShadows_;
+    shadows_ = wanted;
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadows_->target);
     glViewport(0, 0, shadows_->side, shadows_->side);

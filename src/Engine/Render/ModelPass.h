@@ -91,6 +91,9 @@ private:
     std::vector<Item> items_;
     std::vector<Caster> casters_;
     std::vector<Caster> drawnCasters_;
+    std::vector<Caster> judgedCasters_; ///< Those of the last frame.
+    std::int64_t judgedFrame_ = -1;
+    bool moving_ = false;
     View view_;
     View drawnView_;
     std::array<std::vector<Pose>, 2> poses_; ///< The field's, then the lifted ones.
