@@ -7,10 +7,10 @@ namespace {
 /// The game drawn every frame, as in its window, where a picture is drawn again only where it changed.
 class StillScreenTest : public LevelTest {
 protected:
+    /// Rasterises whatever a frame needs, so that the second drawing of a frame has nothing left to add.
     void Open() {
         window.emplace(Window::Kind::Offscreen, Screen::Get().size);
         renderer.emplace(Renderer::Smoothing::Never);
-        renderer->SpreadRasterizing();
     }
 
     /// Plays and draws `seconds`, and counts the frames that drew the field again, and those that drew anything.
