@@ -25,6 +25,12 @@ std::string FirstNotEmpty(const std::string& wanted, const std::string& fallback
     return wanted.empty() ? fallback : wanted;
 }
 
+/// The game speaks the profile's language, whichever device it was chosen on.
+void Speak(const Player& player) {
+    if (!player.Settings.Language.empty())
+        Localization::SetLanguage(player.Settings.Language);
+}
+
 } // namespace
 
 Player& Player::GetPlayer() {
@@ -36,6 +42,7 @@ Player& Player::GetPlayer() {
             player.IsFirstRun("startup");
         player.FirstRunControl(false);
         player.Repair();
+        Speak(player);
     }
     return *Current();
 }
@@ -49,6 +56,11 @@ void Player::SavePlayer(Player player, bool saveCloud, bool /*forceCloudSave*/) 
         Services::Get<CloudStore>().SetString(CloudSaveStaticKeys::PLAYER_DATA, WriteRecord(player, false));
     Data::Save(player);
     Current() = std::move(player);
+}
+
+void Player::SetPlayer(Player playerToSet, bool saveCloud) {
+    SavePlayer(std::move(playerToSet), saveCloud, false);
+    Speak(*Current());
 }
 
 void Player::SetPlayer(const std::string& player) {

@@ -38,7 +38,8 @@ struct Player {
     static void Save(bool saveCloud = true, bool forceCloudSave = false);
     /// Writes the record and makes it the current one.
     static void SavePlayer(Player player, bool saveCloud, bool forceCloudSave);
-    static void SetPlayer(Player playerToSet, bool saveCloud) { SavePlayer(std::move(playerToSet), saveCloud, false); }
+    /// Also switches the game to the record's language.
+    static void SetPlayer(Player playerToSet, bool saveCloud);
     /// From JSON; a text that is not a profile changes nothing.
     static void SetPlayer(const std::string& player);
     static void DeletePlayer();

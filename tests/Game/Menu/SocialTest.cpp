@@ -388,4 +388,37 @@ TEST_F(SocialTest, ALanguageChangesTheTextsOnScreenAndStays) {
     EXPECT_TRUE(Shows("Vereinigte Staaten"));
 }
 
+TEST_F(SocialTest, TheGameSpeaksTheLanguageOfTheProfileWhereverItComesFrom) {
+    struct Case {
+        const char* device;
+        bool fromCloud;
+        const char* rememberedLanguage; ///< By the device, from an earlier choice.
+    };
+    for (const auto& [device, fromCloud, remembered] :
+         {Case{"new", true, nullptr}, {"other", true, "FR"}, {"old", false, "FR"}}) {
+        SCOPED_TRACE(device);
+        Kill();
+        options.application.dataFolder = folder / device;
+        std::filesystem::create_directories(options.application.dataFolder);
+        GivenInstalled(R"({"Settings": {"Language": "DE"}})");
+        if (remembered)
+            WriteFile("settings.json", fmt::format(R"({{"LDR_CLEAN": 1, "language": "{}"}})", remembered));
+        if (fromCloud) {
+            std::filesystem::create_directories(options.services.cloudFolder = folder / "cloud");
+            std::filesystem::rename(options.application.dataFolder / "saveData.json",
+                                    options.services.cloudFolder / "PLAYER_DATA_JSON");
+        }
+        EnterMenu();
+        EXPECT_TRUE(Shows("SPIELEN"));
+        Open("OnSettingsButtonPressed");
+        EXPECT_TRUE(Shows("Einstellungen"));
+        EXPECT_EQ(FindFirst<UISettings>()->flagImage->sprite, Sprites::Find("Flags/DE"));
+        Play("press OnLocalizationButtonClick\nwait 0.6");
+        for (const auto& button : FindAll<UILanguageButton>())
+            EXPECT_EQ(button->selectedBorder->IsActive(), button->languageCode == "DE") << button->languageCode;
+        EXPECT_TRUE(Shows("Sprache"));
+        options.services.cloudFolder.clear();
+    }
+}
+
 } // namespace
