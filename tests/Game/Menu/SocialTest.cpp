@@ -86,7 +86,7 @@ TEST(SocialTimestamp, ReadsOffsetsAndRefusesAnythingElse) {
         EXPECT_FALSE(LocalTimestamp::Parse(text)) << text;
 }
 
-TEST_F(SocialTest, BoardsAreGeneratedAboveThePlayerAndDeletedOnlyOnce) {
+TEST_F(SocialTest, BoardsAreGeneratedAboveThePlayer) {
     GivenProfile(R"({"Star": 4000, "playerProperties": {"weeklyScore": 30}, "Settings": {"Country": "JP"}})");
     EnterMenu();
     const Saved first = Boards();
@@ -106,12 +106,33 @@ TEST_F(SocialTest, BoardsAreGeneratedAboveThePlayerAndDeletedOnlyOnce) {
         Menu().LoadNamePoolFromJSON(country);
         EXPECT_TRUE(Sprites::Find("Flags/" + country) && Menu().namePool.size() >= 30) << country;
     }
+}
 
-    ComeBackAfter(60);
-    EXPECT_NE(Boards().leaderboardTimestamp, first.leaderboardTimestamp);
-    const std::string second = ReadFile(kFile);
-    ComeBackAfter(60);
-    EXPECT_EQ(ReadFile(kFile), second);
+TEST_F(SocialTest, OnlyBoardsThatAnOlderVersionWroteAreDeletedAndOnlyOnce) {
+    struct Case {
+        const char* player;
+        std::optional<Saved> olderBoards;
+    };
+    const std::string written = LocalTimestamp::Format(*options.application.virtualDate);
+    const Saved older{Rivals(60, 900, "Old"), {}, Rivals(60, 900, "Old"), {}, written, written};
+    for (const auto& [player, olderBoards] : {Case{"new", std::nullopt}, {"updated", older}}) {
+        SCOPED_TRACE(player);
+        Kill();
+        options.application.dataFolder = folder / player;
+        std::filesystem::create_directories(options.application.dataFolder);
+        GivenProfile();
+        if (olderBoards)
+            WriteFile(kFile, WriteRecord(*olderBoards, true));
+        std::vector<std::string> leaders;
+        for (int visit = 0; visit < 3; ++visit) {
+            ComeBackAfter(60);
+            Open("OnLeaderBoardButtonPressed");
+            leaders.push_back(Read(*RowsOf(*Screen().content).at(0)));
+        }
+        EXPECT_THAT(leaders[0], testing::Not(testing::HasSubstr("Old")));
+        EXPECT_THAT(leaders, testing::Each(leaders[0]));
+        EXPECT_EQ(StoredSettings::GetInt("LDR_CLEAN"), 1);
+    }
 }
 
 TEST_F(SocialTest, EachPairOfBoardsIsRenewedOnItsOwnDay) {

@@ -80,6 +80,8 @@ void MenuLeaderboards::LoadLeaderboards() {
     LeaderBoardCountryFill();
     LeaderBoardWeaklyCountryFill();
     SaveLeaderboards();
+    // These boards are this version's own: the clean-up is for files that older versions wrote.
+    StoredSettings::SetInt(kCleanedSetting, 1);
 }
 
 void MenuLeaderboards::CheckAndUpdateLeaderboards() {
