@@ -1,4 +1,5 @@
 #include "Engine/Core/Clock.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Ui/Canvas.h"
 #include "Game/Data/InGameBoosterController.h"
@@ -46,6 +47,18 @@ protected:
     }
     static PowerupStatusUI& Look(TokensType kind) { return *Of(kind).object().Get<PowerupStatusUI>(); }
     static int Tokens(TokensType kind) { return Of(kind).Tokens(); }
+
+    /// Where, back to front, what is shown of `object` and below it is drawn.
+    static std::vector<int> DrawnAt(const Object& object) {
+        std::vector<int> places;
+        for (const auto& [graphic, state, sequence] : DrawList::Collect().graphics)
+            for (Ref<Object> above = graphic ? &graphic->object() : nullptr; above; above = above->Parent())
+                if (above.Get() == &object) {
+                    places.push_back(sequence);
+                    break;
+                }
+        return places;
+    }
 
     /// Taps where the button is, whether or not it would answer.
     void TapButton(TokensType kind) {
@@ -443,6 +456,14 @@ TEST_F(BoosterTest, EachPowerupIsTaughtAtItsLevelWithAFreeToken) {
         EXPECT_THAT(Pressable(), ElementsAre(kind));
         EXPECT_EQ(Tokens(kind), 1);
         EXPECT_FALSE(ClockRuns() || LevelView::TakesInput());
+        // The hand points at the button, and its ring passes beneath the badge of the free token.
+        const Ref<Object> hand = FindObject("TutorialHand");
+        ASSERT_TRUE(hand);
+        EXPECT_LT(glm::distance(hand->Position(), Of(kind).object().Position()), 0.01f);
+        const std::vector<int> handDrawn = DrawnAt(*hand);
+        const std::vector<int> badgeDrawn = DrawnAt(*Look(kind).counterParent);
+        ASSERT_FALSE(handDrawn.empty() || badgeDrawn.empty());
+        EXPECT_LT(std::ranges::max(handDrawn), std::ranges::min(badgeDrawn));
 
         TapButton(kind);
         EXPECT_THAT(Observe::Popups(), IsEmpty());

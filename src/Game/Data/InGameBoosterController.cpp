@@ -57,11 +57,18 @@ void InGameBoosterController::Teach() {
         if (taught) {
             InGameBoosters::OnTutorialTime.Raise(booster);
             SetTutorialToken(booster->boosterType);
-            tutorialHand->SetParent(booster->MyStatusUI->object());
-            tutorialHand->SetLocalPosition(Vec3(0)).SetActive(true);
+            PointAt(*booster->MyStatusUI);
         }
         booster->MyStatusUI->InitializeForTutorial(*booster, true, taught);
     }
+}
+
+void InGameBoosterController::PointAt(const PowerupStatusUI& button) {
+    // Beneath the count badge, so that the ring's pulse does not cross out the free token.
+    const Object& badge = *button.counterParent;
+    tutorialHand->SetParent(badge.Parent());
+    tutorialHand->SetSiblingIndex(badge.SiblingIndex());
+    tutorialHand->SetPosition(button.object().Position()).SetActive(true);
 }
 
 void InGameBoosterController::ShowPlainly() {

@@ -26,6 +26,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
     void Teach();
+    void PointAt(const PowerupStatusUI& button);
     void ShowPlainly();
     void CloseHand();
     void BlockScreen(int count);
