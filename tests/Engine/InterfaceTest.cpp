@@ -180,7 +180,7 @@ TEST_F(InterfaceTest, TextStaysInItsRectangleByShrinkingWrappingOrEndingInAnElli
 
 TEST_F(InterfaceTest, TextOfAnyBytesCanBeLaidOutInAnyRectangle) {
     for (const std::string& words : {std::string(), std::string("\n\n"), std::string("\xFF\xC3"), std::string(3, '\0')})
-        for (const Overflow overflow : {Overflow::Shrink, Overflow::Wrap, Overflow::Cut})
+        for (const Overflow overflow : {Overflow::Shrink, Overflow::Wrap, Overflow::Cut, Overflow::Spill})
             for (const float side : {0.f, 100.f})
                 EXPECT_GT(TextLayout::Fit(words, Rect::Around({0, 0}, Vec2(side)), 60, Align::Left, overflow).size, 0);
 }

@@ -1,5 +1,6 @@
 #include "Content/Kit/Widgets.h"
 
+#include "Engine/Ui/Canvas.h"
 #include "Game/Tessaline/Core/SoundManager.h"
 
 namespace {
@@ -134,7 +135,9 @@ TextInput& AddTextInput(Object& parent, const Box& box, std::string name) {
     const float size = root.Size().y * 0.48f;
     auto& input = root.Add<TextInput>();
     input.name = std::move(name);
-    input.label = AddText(root, Box::Fill(34, 8, 34, 8), "", Ink(size).Cut());
+    Object& window = root.Child("Window", Box::Fill(34, 8, 34, 8));
+    window.Add<ClipArea>();
+    input.label = AddText(window, Box::Fill(), "", Ink(size).Spilling());
     input.caret = AddImage(input.label->object(), Box::Sized(6, size * 1.1f), Well(kBrown, 3)).object();
     return input;
 }

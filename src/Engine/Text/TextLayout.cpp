@@ -101,7 +101,8 @@ TextLayout TextLayout::Fit(const std::string& text, const Rect& area, float larg
     for (;; layout.size *= 0.96f) {
         lines = BreakLines(cells, overflow == Overflow::Wrap ? room.x / layout.size : kEverywhere.max.x);
         const Vec2 extent = Extent(lines) * layout.size;
-        if ((extent.x <= room.x && extent.y <= room.y) || layout.size <= largestSize * kSmallestShare)
+        if ((extent.x <= room.x && extent.y <= room.y) || layout.size <= largestSize * kSmallestShare ||
+            overflow == Overflow::Spill)
             break;
     }
 

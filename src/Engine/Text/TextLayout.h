@@ -9,6 +9,7 @@ enum class Overflow {
     Shrink, ///< Stays on its lines and gets smaller.
     Wrap,   ///< Breaks into more lines, then gets smaller.
     Cut,    ///< Gets a little smaller, then ends in an ellipsis.
+    Spill,  ///< Stays on its lines at its size and runs out of its rectangle, for something else to clip.
 };
 
 /// Glyphs placed in a rectangle, centred vertically.

@@ -15,6 +15,7 @@ struct TextStyle {
     TextStyle Aligned(Align value) const { return {size, color, outline, outlineWidth, value, overflow}; }
     TextStyle Wrapped() const { return {size, color, outline, outlineWidth, align, Overflow::Wrap}; }
     TextStyle Cut() const { return {size, color, outline, outlineWidth, align, Overflow::Cut}; }
+    TextStyle Spilling() const { return {size, color, outline, outlineWidth, align, Overflow::Spill}; }
 };
 
 /// Plain text, fitted into its object's rectangle. A caption made from terms follows the language.

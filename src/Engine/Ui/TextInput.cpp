@@ -35,11 +35,32 @@ void TextInput::OnEnable() {
 
 void TextInput::OnLateUpdate() {
     caret->SetActive(focused_ && glm::fract(Clock::RealNow()) < 0.6);
-    if (!focused_)
-        return;
+    FitLabel();
     const TextLayout& layout = label->Layout();
     const bool inside = caretPosition < layout.glyphs.size();
-    caret->SetAnchoredPosition({inside ? layout.glyphs[caretPosition].pen.x : layout.end.x + caret->Size().x, 0});
+    const float caretX = inside ? layout.glyphs[caretPosition].pen.x : layout.end.x + caret->Size().x;
+    caret->SetAnchoredPosition({caretX, 0});
+    FollowCaret(caretX);
+}
+
+void TextInput::FitLabel() {
+    Object& object = label->object();
+    const TextLayout& layout = label->Layout();
+    const float start = layout.glyphs.empty() ? layout.end.x : layout.glyphs.front().pen.x;
+    // Room for the caret on either side.
+    const float width = std::max(layout.end.x - start + 4 * caret->Size().x, object.Parent()->Size().x);
+    if (width != object.Size().x)
+        object.SetSize({width, object.Size().y});
+}
+
+void TextInput::FollowCaret(float caretX) {
+    Object& object = label->object();
+    const float view = object.Parent()->Size().x;
+    const float half = caret->Size().x / 2;
+    const float slack = (object.Size().x - view) / 2;
+    scroll_ = std::clamp(scroll_, caretX + half - view / 2, caretX - half + view / 2);
+    scroll_ = std::clamp(scroll_, -slack, slack);
+    object.SetAnchoredPosition({-scroll_, object.AnchoredPosition().y});
 }
 
 void TextInput::OnKey(const std::string& key) {

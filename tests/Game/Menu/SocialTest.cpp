@@ -4,6 +4,7 @@
 #include "Engine/Storage/Json.h"
 #include "Engine/Storage/StoredSettings.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/TextInput.h"
 #include "Game/Menu/UI/ScrollViewPooling.h"
 #include "Game/Menu/UI/UIEditProfile.h"
 #include "Game/Menu/UI/UILanguage.h"
@@ -370,6 +371,64 @@ TEST_F(SocialTest, AnyNameIsSavedAndShowsOnTheLeaderboard) {
         Play("press Close");
         previous = name;
     }
+}
+
+TEST_F(SocialTest, TheNameFieldScrollsToShowWhatIsTyped) {
+    GivenInstalled(R"({"Settings": {"Name": ""}})");
+    EnterMenu();
+    Play("press OnSettingsButtonPressed\npress OnEditProfileButtonClick\nwait 1\npress OnEditButtonClicked");
+    const TextInput& field = *FindFirst<UIEditProfile>()->nameInputField;
+    Text& label = *field.label;
+    const Canvas& canvas = *Canvas::Of(label.object());
+    const Rect window = canvas.ScreenArea(*label.object().Parent());
+    // Whether the character is wholly within the part of the field that is not clipped.
+    const auto shows = [&](std::size_t index) {
+        const TextLayout& layout = label.Layout();
+        if (index >= layout.glyphs.size())
+            return false;
+        const float right = index + 1 < layout.glyphs.size() ? layout.glyphs[index + 1].pen.x : layout.end.x;
+        const auto onScreen = [&](float x) { return canvas.ToScreen(label.object().PointToWorld({x, 0, 0})).x; };
+        return onScreen(layout.glyphs[index].pen.x) >= window.min.x - 0.5f && onScreen(right) <= window.max.x + 0.5f;
+    };
+
+    const std::string name = "Alexandria Wilhelmina Montgomery-Fairweather";
+    const auto presses = [](std::size_t count, const std::string& key) {
+        std::string keys;
+        for (std::size_t i = 0; i < count; ++i)
+            keys += "key " + key + "\n";
+        return keys;
+    };
+    struct Step {
+        std::string keys;
+        std::size_t caret;
+        std::size_t length;
+        bool startShown;
+    };
+    const std::size_t all = name.size();
+    for (const auto& [keys, caret, length, startShown] : {Step{"type " + name, all, all, false},
+                                                          {"key Home", 0, all, true},
+                                                          {presses(10, "Right"), 10, all, true},
+                                                          {presses(24, "Right"), 34, all, false},
+                                                          {"key End\nkey Backspace", all - 1, all - 1, false},
+                                                          {"type r", all, all, false}}) {
+        SCOPED_TRACE(caret);
+        Play(keys + "\nwait 0.1");
+        EXPECT_EQ(field.caretPosition, caret);
+        EXPECT_EQ(label.Layout().glyphs.size(), length) << "Nothing is cut off";
+        EXPECT_TRUE(shows(caret == 0 ? 0 : caret - 1)) << "The character before the caret is in view";
+        const Rect caretArea = canvas.ScreenArea(*field.caret);
+        EXPECT_EQ(window.Intersect(caretArea), caretArea);
+        EXPECT_EQ(shows(0), startShown);
+    }
+    Play("key Return");
+    EXPECT_EQ(SavedSetting("Name"), name);
+
+    // A name that fits again is in the middle of the field.
+    Play("press OnEditButtonClicked\nkey End\n" + presses(all - 10, "Backspace") + "wait 0.1");
+    EXPECT_EQ(label.GetText(), "Alexandria");
+    const TextLayout& layout = label.Layout();
+    const auto onScreen = [&](float x) { return canvas.ToScreen(label.object().PointToWorld({x, 0, 0})).x; };
+    EXPECT_NEAR(onScreen(layout.glyphs.front().pen.x) - window.min.x, window.max.x - onScreen(layout.end.x), 2);
 }
 
 TEST_F(SocialTest, APickedAvatarIsSavedAtOnce) {
