@@ -1,6 +1,7 @@
 #include "Engine/Services/Billing.h"
 #include "Game/Gameplay/GameSceneHandler.h"
 #include "Game/Menu/EndlessLife.h"
+#include "Game/Menu/UI/Offers/UINewYork.h"
 #include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 #include "Game/Menu/UI/Shops/UILifeItem.h"
 #include "Game/Profile/Player.h"
@@ -207,6 +208,50 @@ TEST_F(ShopsTest, OffersRunForADayAndPauseForSixHoursAcrossRestarts) {
     Relaunch(55 * 3600);
     Play("wait 1.5");
     EXPECT_THAT(Observe::Texts(), Contains(StartsWith("23:59:5")).Times(2));
+}
+
+TEST_F(ShopsTest, AnOfferThatEndsWhileItsPopupIsOpenClosesItAndSellsNothingMore) {
+    struct Case {
+        std::string open;
+        std::string popupName;
+        std::string product;
+        Goods bundle;
+        bool paying; ///< The store is still asking for the payment when the time runs out.
+    };
+    BootMenu();
+    for (const auto& [open, popupName, product, bundle, paying] :
+         {Case{"OnNewYorkButtonPressed", "UINewYorkPopup", "velloro_deal4", {2000, 4, 0, 4, 4, 0, 10800}, false},
+          {"OnNewYorkButtonPressed", "UINewYorkPopup", "velloro_deal4", {2000, 4, 0, 4, 4, 0, 10800}, true},
+          {"OnThorButtonPressed", "UIThorPopup", "velloro_deal2", {1500, 3, 0, 3}, false},
+          {"OnThorButtonPressed", "UIThorPopup", "velloro_deal2", {1500, 3, 0, 3}, true}}) {
+        SCOPED_TRACE(open + (paying ? " paying" : ""));
+        Relaunch(24 * 3600 - 12);
+        Play("press " + open + "\nwait 0.2");
+        const Ref<UIOfferPopup> popup = FindFirst<UIOfferPopup>();
+        if (const auto newYork = FindFirst<UINewYork>())
+            EXPECT_THAT(newYork->timeLeftText->GetText(), StartsWith("00:00:0"));
+        if (paying)
+            Play("press OnPressItemButton:" + product);
+        const Goods before = Owned();
+        game->WaitUntil("the end of the offer", [&] { return !popup || popup->IsClosing(); });
+        if (const auto newYork = FindFirst<UINewYork>())
+            EXPECT_EQ(newYork->timeLeftText->GetText(), "00:00:00");
+        if (paying)
+            Play("press StoreConfirm");
+        Play("wait 0.6");
+        EXPECT_THAT(Observe::Popups(), IsEmpty());
+        EXPECT_FALSE(Observe::FindButton(open) || Observe::FindButton("OnPressItemButton:" + product));
+        EXPECT_EQ(GainedSince(before), Goods{});
+
+        // Past the pause a new cycle begins, and what was paid for is granted there.
+        Relaunch(6 * 3600 + 60);
+        if (paying) {
+            Play("press " + open + "\nwait 0.5");
+            EXPECT_EQ(GainedSince(before), bundle);
+            EXPECT_THAT(Observe::Popups(), ElementsAre(popupName, "InfoPopup"));
+            Play("press OnCloseButtonPressed\nwait 0.6\npress HideCloseButtonAndShowExitWarning\nwait 0.6");
+        }
+    }
 }
 
 TEST_F(ShopsTest, DutyFreeGiftsAreClaimedOnceEvenFromAShortRecord) {

@@ -22,7 +22,11 @@ void UINewYork::InvokeImageAlpha() {
     AnimateImageAlpha(light2, 90 / 255.f, 1, 1);
 }
 
-void UINewYork::UpdateTimeText() {
-    const std::string& time = uINewyorkMenuItem->activeTimeText();
-    timeLeftText->SetText(time == UIOfferMenuItem::kNoTimeLeft ? "" : time);
+void UINewYork::UpdateTimeText() { timeLeftText->SetText(uINewyorkMenuItem->activeTimeText()); }
+
+Ref<UIOfferMenuItem> UINewYork::Offer() const { return FindFirst<UINewyorkMenuItem>(); }
+
+void UINewYork::EndSale() {
+    UpdateTimeText();
+    UIOfferPopup::EndSale();
 }

@@ -32,7 +32,9 @@ private:
     void OnStart() override;
     std::vector<PriceLabel> PriceLabels() const override { return {{kDeal.id, newYorkPackPrice}}; }
     Ref<Skeleton> Figure() const override { return gorillaGraphic; }
+    Ref<UIOfferMenuItem> Offer() const override;
     void Give(const Bundle& bundle) override { GiveReward(bundle); }
+    void EndSale() override;
 
     Ref<UINewyorkMenuItem> uINewyorkMenuItem;
 };

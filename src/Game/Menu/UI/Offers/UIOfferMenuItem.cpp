@@ -59,7 +59,9 @@ void UIOfferMenuItem::ActivateEvent() {
 
 void UIOfferMenuItem::DeactivateEvent() {
     _isEventActive = false;
+    _activeTimeText = kNoTimeLeft;
     ButtonFader().object().SetActive(false);
+    onSaleEnded.Raise();
 }
 
 void UIOfferMenuItem::FadeIn() {

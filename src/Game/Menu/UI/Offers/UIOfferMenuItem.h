@@ -16,6 +16,8 @@ public:
     int _activePhaseDuration = 86400;   ///< At the start of the cycle.
     int _inactivePhaseDuration = 21600; ///< For information: the pause is the rest of the cycle.
     Ref<Text> timeText;
+    /// When the day on sale is over.
+    Event<> onSaleEnded;
     std::string firstAnimation;
     std::string loopAnimation;
     float loopInterval = 30;
@@ -36,7 +38,7 @@ public:
     void PlayFirstAnimation();
     void PlayLoopAnimation();
 
-    /// What the button last showed while the offer was on sale.
+    /// What the button last showed while the offer was on sale, and zero once it is over.
     const std::string& activeTimeText() const { return _activeTimeText; }
 
 private:

@@ -7,6 +7,14 @@ void UIOfferPopup::OnStart() {
     for (const Ref<Object>& badge : dealImages)
         badge->SetActive(false);
     StartImageAnimationSequence();
+    // The time left can be seen on the popup; once it is up, the offer is no longer for sale.
+    if (const auto offer = Offer())
+        offer->onSaleEnded.Subscribe(*this, [this] { EndSale(); });
+}
+
+void UIOfferPopup::EndSale() {
+    StopSelling();
+    Close();
 }
 
 void UIOfferPopup::PlayFirstAnimation() {

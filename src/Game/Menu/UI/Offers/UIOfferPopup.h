@@ -2,10 +2,12 @@
 
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Ui/Image.h"
+#include "Game/Menu/UI/Offers/UIOfferMenuItem.h"
 #include "Game/Menu/UI/Shops/PictureWiggle.h"
 #include "Game/Menu/UI/Shops/StorePopup.h"
 
-/// A timed offer's popup. A player who wants to leave without buying is offered more for the same price.
+/// A timed offer's popup. A player who wants to leave without buying is offered more for the same price. It closes
+/// when the offer ends.
 class UIOfferPopup : public StorePopup, public PictureWiggle {
 public:
     struct Deal {
@@ -37,10 +39,13 @@ protected:
 
     void OnStart() override;
     void GrantDeal(const Bundle& bundle);
+    virtual void EndSale();
 
 private:
     /// May be empty.
     virtual Ref<Skeleton> Figure() const = 0;
+    /// The menu's button of the offer, which keeps its time.
+    virtual Ref<UIOfferMenuItem> Offer() const = 0;
     virtual void Give(const Bundle& bundle) = 0;
     void CheckPurchase(const std::string& productId) override;
     void ShowExitWarning(bool shown);

@@ -1,11 +1,14 @@
 #include "Game/Menu/UI/Offers/UIThor.h"
 
+#include "Engine/Scene/World.h"
 #include "Game/Utility/Captions.h"
 
 void UIThor::OnPressItemButton(int id) {
     if (id >= 0 && id < int(kDeals.size()))
         Buy(kDeals[std::size_t(id)].id);
 }
+
+Ref<UIOfferMenuItem> UIThor::Offer() const { return FindFirst<UIThorMenuItem>(); }
 
 void UIThor::UpdateExitWarning() {
     for (std::size_t i = 0; i < kDeals.size(); ++i) {

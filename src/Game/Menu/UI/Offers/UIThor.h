@@ -42,5 +42,6 @@ public:
 private:
     std::vector<PriceLabel> PriceLabels() const override;
     Ref<Skeleton> Figure() const override { return thorGraphic; }
+    Ref<UIOfferMenuItem> Offer() const override;
     void Give(const Bundle& bundle) override { BuyThorBundle(bundle); }
 };

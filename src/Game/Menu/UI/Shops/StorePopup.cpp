@@ -21,8 +21,7 @@ void StorePopup::OnEnable() {
     std::vector<std::string> onSale;
     for (const PriceLabel& label : PriceLabels())
         onSale.emplace_back(label.productId);
-    IAPHelper::Instance()->Sell(WhileEnabled(), std::move(onSale),
-                                [this](const std::string& id) { CheckPurchase(id); });
+    IAPHelper::Instance()->Sell(sale_, std::move(onSale), [this](const std::string& id) { CheckPurchase(id); });
 }
 
 void StorePopup::Buy(std::string_view productId) { IAPHelper::Buy(std::string(productId)); }

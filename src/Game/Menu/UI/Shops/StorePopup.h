@@ -24,6 +24,9 @@ protected:
 
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override { StopSelling(); }
+    /// Until it is enabled again it grants nothing: what is paid for meanwhile waits for another screen.
+    void StopSelling() { sale_.End(); }
     /// One for each product on sale.
     virtual std::vector<PriceLabel> PriceLabels() const = 0;
     /// Grants a product that has been paid for.
@@ -36,4 +39,5 @@ protected:
 
 private:
     std::string screenName_;
+    Span sale_;
 };

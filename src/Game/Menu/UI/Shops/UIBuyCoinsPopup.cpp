@@ -24,6 +24,7 @@ void UIBuyCoinsPopup::OnEnable() {
 }
 
 void UIBuyCoinsPopup::OnDisable() {
+    StorePopup::OnDisable();
     if (const auto clock = TimeManager::Instance())
         clock->ResumeTime();
 }
