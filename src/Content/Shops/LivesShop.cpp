@@ -34,6 +34,11 @@ void AddCountdown(Object& stage, UIBuyLivesPopup& shop) {
     shop.timePanel = panel;
     AddText(panel, Box::At(-215, 0, 270, 100), Term("NextLife"), Ink(40).Wrapped());
     shop.timeLeftText = AddCounter(panel, Box::At(160, 0, 380, 72), Sprites::Load("Icons/Clock"), "");
+
+    // As the lives bar shows them.
+    Object& endless = stage.Child("EndlessPanel", Box::Across(Anchor::Bottom, 44, 84)).SetActive(false);
+    shop.endlessPanel = endless;
+    shop.endlessTimeText = AddCounter(endless, Box::Sized(380, 72), Sprites::Load("Icons/EndlessHeart"), "");
 }
 
 void AddCardTray(Object& row, UIBuyLivesPopup& shop) {

@@ -47,6 +47,7 @@ void EndlessLife::TimeRefresh() {
     _debugTimeText = CountdownText(_remainingTime);
     if (bar_)
         bar_->endlessTimeText->SetText(_debugTimeText);
+    onTimeChanged.Raise();
 }
 
 void EndlessLife::StopTime() {
@@ -56,6 +57,7 @@ void EndlessLife::StopTime() {
     _debugTimeText = "Event Inactive";
     CancelCalls();
     ShowInBar(false);
+    onTimeChanged.Raise();
 }
 
 void EndlessLife::ShowInBar(bool endless) {

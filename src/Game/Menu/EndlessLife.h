@@ -10,7 +10,9 @@ public:
     int _eventTotalDuration = 1800;
     bool _isEventActive = false;
     int _remainingTime = 0;
-    std::string _debugTimeText;
+    std::string _debugTimeText; ///< What the lives bar shows while it runs.
+    /// At every change of the time left, and when it runs out.
+    Event<> onTimeChanged;
 
     /// Takes up the countdown and the scene's lives bar.
     void Initialize();

@@ -7,6 +7,7 @@
 #include "Game/Profile/Player.h"
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
+#include "Game/Tessaline/Game/UI/BuyLivesBar.h"
 #include "Game/TimeTracker/TimeTracker.h"
 #include "Game/Utility/IAPHelper.h"
 #include "Playtest/Observe.h"
@@ -302,6 +303,35 @@ TEST_F(ShopsTest, ALifeCardIsUsedOnceAndRemovesItsOwnDigit) {
     EXPECT_FALSE(Shows("Next life in"));
     Play("wait 0.6\npress OnUseButtonPress");
     EXPECT_EQ(Properties().lifeItemSave, "11");
+}
+
+TEST_F(ShopsTest, WhileUnlimitedLivesRunTheLivesShopShowsTheirTimeAsTheBarDoes) {
+    BootMenu(R"({"playerProperties": {"live": 2}})");
+    Play("press OnNewYorkButtonPressed\npress OnPressItemButton:velloro_deal4\npress StoreConfirm\nwait 0.5");
+    FindFirst<BaseScene>()->CloseCurrentPopup();
+    Play("wait 0.6\npress HideCloseButtonAndShowExitWarning\nwait 0.6\npress OnBuyButtonPressed:Lives\nwait 0.5");
+    ASSERT_THAT(Observe::Popups(), ElementsAre("UIBuyLifePopup"));
+    const BuyLivesBar& bar = *FindFirst<BuyLivesBar>();
+    const auto showsNextLife = [] {
+        return std::ranges::any_of(Observe::Texts(), [](const std::string& text) {
+            return testing::Matches(testing::MatchesRegex("[0-9]{2}min [0-9]{2} sec"))(text);
+        });
+    };
+    struct Moment {
+        std::string what;
+        double later;
+        bool unlimited;
+    };
+    for (const auto& [what, later, unlimited] :
+         {Moment{"opened", 0, true}, {"a while", 1.5, true}, {"runs out", 3, false}, {"after", 1.5, false}}) {
+        SCOPED_TRACE(what);
+        if (what == "runs out")
+            TimeTracker::Instance()->GetTrackable(EndlessLife::Instance()->_uid)->RemainingSeconds = 2;
+        Play(fmt::format("wait {}", later));
+        EXPECT_EQ(Shows("Next life in"), !unlimited);
+        EXPECT_EQ(showsNextLife(), !unlimited);
+        EXPECT_EQ(std::ranges::count(Observe::Texts(), bar.endlessTimeText->GetText()), unlimited ? 2 : 0);
+    }
 }
 
 TEST_F(ShopsTest, ARefillWithoutTheCoinsLeadsThroughTheCoinStoreAndBack) {

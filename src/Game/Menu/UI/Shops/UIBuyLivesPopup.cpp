@@ -3,6 +3,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Game/Info/UIInfo.h"
+#include "Game/Menu/EndlessLife.h"
 #include "Game/Menu/SequenceManager.h"
 #include "Game/Profile/Player.h"
 #include "Game/Tessaline/Core/SoundManager.h"
@@ -13,6 +14,8 @@
 void UIBuyLivesPopup::OnStart() {
     Popup::OnStart();
     SequenceManager::Instance()->StartSpecificSequence("TopBarSorting");
+    if (const auto endless = EndlessLife::Instance())
+        endless->onTimeChanged.Subscribe(*this, [this] { ShowTime(); });
     KestraneManager::instance->livesSystem->Subscribe(
         *this, [this](int secondsLeft, int lives) { OnLivesCountdownUpdated(secondsLeft, lives); },
         [this](int lives) { OnLivesCountdownFinished(lives); });
@@ -104,12 +107,27 @@ void UIBuyLivesPopup::OpenCoinStore() {
 }
 
 void UIBuyLivesPopup::OnLivesCountdownUpdated(int secondsLeft, int /*lives*/) {
-    timePanel->SetActive(true);
+    nextLifeDue_ = true;
     const auto minutes = secondsLeft / 60 % 60;
     std::string text = fmt::format("{:02} {}", secondsLeft % 60, Localization::Get("sec"));
     if (minutes != 0)
         text = fmt::format("{:02}{} {}", minutes, Localization::Get("min"), text);
     timeLeftText->SetText(text);
+    ShowTime();
+}
+
+void UIBuyLivesPopup::OnLivesCountdownFinished(int /*lives*/) {
+    nextLifeDue_ = false;
+    ShowTime();
+}
+
+void UIBuyLivesPopup::ShowTime() {
+    const auto endless = EndlessLife::Instance();
+    const bool unlimited = endless && endless->_isEventActive;
+    timePanel->SetActive(nextLifeDue_ && !unlimited);
+    endlessPanel->SetActive(unlimited);
+    if (unlimited)
+        endlessTimeText->SetText(endless->_debugTimeText);
 }
 
 void UIBuyLivesPopup::OnInfoButtonPress() {

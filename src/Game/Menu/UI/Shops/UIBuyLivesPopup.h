@@ -13,6 +13,9 @@ public:
     Ref<Image> gradient; ///< Optional.
     Ref<Text> timeLeftText;
     Ref<Object> timePanel;
+    /// In the time panel's place while unlimited lives run.
+    Ref<Text> endlessTimeText;
+    Ref<Object> endlessPanel;
     Ref<Object> emptyHint; ///< Shown while there are no cards.
     Template lifeItemPrefab;
     Ref<Object> spawnPoint;
@@ -23,7 +26,7 @@ public:
     void OnInfoButtonPress();
 
     void OnLivesCountdownUpdated(int secondsLeft, int lives);
-    void OnLivesCountdownFinished(int /*lives*/) { timePanel->SetActive(false); }
+    void OnLivesCountdownFinished(int lives);
 
     /// Takes a used card out of the list and out of the profile.
     void RemoveLifeItem(int whichID);
@@ -36,10 +39,13 @@ private:
     void Store();
     void ShowNewCards();
     Task<> DealCards();
+    /// As the lives bar does: the unlimited lives' time while they run, else the next life's.
+    void ShowTime();
 
     /// Every card that the player owns. `lifeItems` are those at its start that have appeared.
     std::string uiLifeItemSaveString;
     std::vector<Ref<UILifeItem>> lifeItems;
     std::size_t boughtCardsToCome_ = 0;
     TaskHandle dealing_;
+    bool nextLifeDue_ = false;
 };
