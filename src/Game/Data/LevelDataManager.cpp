@@ -17,13 +17,25 @@ constexpr const char* kLevelFile = "LevelDataJson.json";
 // Past the end of a list of 1,000 the levels from 51 on repeat: the first fifty teach the game.
 constexpr std::int64_t kRepeatedLevels = 950;
 
+/// Under the first free name of "PLAYER_DATA_JSON.bad", "PLAYER_DATA_JSON.2.bad", ..., as a damaged file is.
+void KeepAside(CloudStore& cloud, const std::string& value) {
+    for (int number = 1;; ++number) {
+        const std::string key = fmt::format("{}.{}bad", CloudSaveStaticKeys::PLAYER_DATA,
+                                            number == 1 ? "" : std::to_string(number) + ".");
+        if (!cloud.HasKey(key))
+            return cloud.SetString(key, value);
+    }
+}
+
+/// False when the cloud has no profile, or when it has something else, which is then kept aside.
 bool AdoptCloudProfile() {
-    const CloudStore& cloud = Services::Get<CloudStore>();
+    CloudStore& cloud = Services::Get<CloudStore>();
     if (!cloud.HasKey(CloudSaveStaticKeys::PLAYER_DATA))
         return false;
+    const std::string value = cloud.GetString(CloudSaveStaticKeys::PLAYER_DATA);
     try {
         Misfits misfits;
-        auto copy = ParseSavedRecord<Player>(cloud.GetString(CloudSaveStaticKeys::PLAYER_DATA), misfits);
+        auto copy = ParseSavedRecord<Player>(value, misfits);
         for (const std::string& key : misfits)
             Log::Warning("The value of {} in the cloud copy does not fit, so it takes its default", key);
         // Every profile is past level 0 before its first save; this is some other object.
@@ -35,6 +47,7 @@ bool AdoptCloudProfile() {
         return true;
     } catch (const std::exception& error) {
         Log::Warning("The cloud copy is not a profile: {}", error.what());
+        KeepAside(cloud, value);
         return false;
     }
 }
@@ -55,9 +68,16 @@ void LevelDataManager::OnDisable() { Services::Get<CloudStore>().onSynchronizeCo
 
 void LevelDataManager::OnSynchronizeComplete(bool succeeded) {
     Log::Info("Cloud sync status: {}", succeeded ? "True" : "False");
-    if (!succeeded || !AdoptCloudProfile())
+    const bool adopted = succeeded && AdoptCloudProfile();
+    if (!adopted)
         Log::Warning("Cloud sync failed! Local data kullanılacak.");
     Player::GetPlayer();
+    if (succeeded && !Player::MayUpload()) {
+        Player::AllowUploads();
+        // The cloud holds no profile: this one becomes its copy.
+        if (!adopted && Services::Get<CloudStore>().HasActiveUser())
+            Player::Upload(WriteRecord(Player::ins(), false));
+    }
     Initialize();
     OnCloudDataFetched.Raise();
 }
