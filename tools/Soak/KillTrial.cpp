@@ -177,7 +177,7 @@ void Buy(Scenario& scenario, const std::function<void(const char*, const Files::
     game.Press(std::string("OnPressItemButton:") + kProduct);
     Files::WatchSteps(watcher);
     game.Press("StoreConfirm");
-    game.Wait(2);
+    game.Wait(0.5);
     Files::WatchSteps({});
 }
 

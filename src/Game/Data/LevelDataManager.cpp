@@ -10,6 +10,7 @@
 #include "Game/Profile/CloudSaveStaticKeys.h"
 #include "Game/Profile/Player.h"
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
+#include "Game/Utility/IAPHelper.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ void LevelDataManager::OnSynchronizeComplete(bool succeeded) {
         if (!adopted && Services::Get<CloudStore>().HasActiveUser())
             Player::Upload(WriteRecord(Player::ins(), false));
     }
+    if (const auto store = IAPHelper::Instance(); store && succeeded)
+        store->OnCloudRead(adopted);
     Initialize();
     OnCloudDataFetched.Raise();
 }

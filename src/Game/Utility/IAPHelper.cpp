@@ -1,6 +1,7 @@
 #include "Game/Utility/IAPHelper.h"
 
 #include "Engine/Core/Screen.h"
+#include "Engine/Services/CloudStore.h"
 #include "Engine/Storage/SavedRecord.h"
 #include "Engine/Storage/Together.h"
 #include "Game/Profile/Player.h"
@@ -9,6 +10,11 @@
 namespace {
 
 Billing& Store() { return Services::Get<Billing>(); }
+
+/// Whether a grant made now reaches the cloud too, when there is one.
+bool Lasts() {
+    return Player::MayUpload() || !Services::Has<CloudStore>() || !Services::Get<CloudStore>().HasActiveUser();
+}
 
 } // namespace
 
@@ -53,8 +59,10 @@ void IAPHelper::OnTransactions(const std::vector<Billing::Transaction>& transact
                       transaction.error);
         if (transaction.state != Billing::State::Purchased)
             continue;
-        if (std::ranges::count(granted_, transaction.id, &Granted::transaction) > 0) {
-            Finish(transaction.id);
+        if (const auto granted = std::ranges::find(granted_, transaction.id, &Granted::transaction);
+            granted != granted_.end()) {
+            if (granted->uploaded)
+                Finish(transaction.id);
             continue;
         }
         if (std::ranges::count(owed_, transaction.id, &Billing::Transaction::id) > 0)
@@ -85,7 +93,7 @@ void IAPHelper::Grant(const Billing::Transaction& purchase, const std::function<
     const Billing::Transaction granting = purchase;
     std::erase_if(owed_, [&](const auto& owed) { return owed.id == granting.id; });
     Files::Together together;
-    granted_.push_back({granting.id, Player::MayUpload()});
+    granted_.push_back({granting.id, granting.productId, Lasts()});
     SaveRecord(kGrantedFile, granted_, Files::Durability::Synced);
     grant(granting.productId);
     // Until both are on the disk the store is not told, and reports the purchase again at the next start.
@@ -93,7 +101,30 @@ void IAPHelper::Grant(const Billing::Transaction& purchase, const std::function<
         return;
     // Once for each purchase, however often the store has reported it.
     FirebaseManager::Instance()->BuyProductFirebaseCall(granting.productId);
-    Finish(granting.id);
+    if (granted_.back().uploaded)
+        Finish(granting.id);
+}
+
+void IAPHelper::OnCloudRead(bool adopted) {
+    std::vector<Granted> waiting;
+    std::erase_if(granted_,
+                  [&](const Granted& granted) { return !granted.uploaded && (waiting.push_back(granted), true); });
+    if (waiting.empty())
+        return;
+    if (adopted) {
+        // The cloud's copy took the place of the profile that held them: they are owed again.
+        SaveRecord(kGrantedFile, granted_, Files::Durability::Synced);
+        for (const Granted& granted : waiting) {
+            owed_.push_back({Billing::State::Purchased, granted.product, "", granted.transaction});
+            OnProductBought.Raise(granted.product);
+        }
+        return;
+    }
+    // The profile that holds them has just become the cloud's copy.
+    for (const Granted& granted : waiting) {
+        granted_.push_back({granted.transaction, granted.product, true});
+        Finish(granted.transaction);
+    }
 }
 
 void IAPHelper::Finish(const std::string& transaction) {

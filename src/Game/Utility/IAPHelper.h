@@ -21,11 +21,17 @@ public:
     /// Does nothing for a product that the store does not know.
     static void Buy(const std::string& productId);
 
+    /// For the synchronisation: the cloud has been read, and its copy has replaced the profile if `adopted`.
+    void OnCloudRead(bool adopted);
+
     /// A purchase that is in the profile, and that the store may not yet have been told of.
     struct Granted {
         std::string transaction;
-        bool uploaded = false; ///< The profile with it goes to the cloud too.
-        void Fields(auto&& visit) { FIELD(transaction), FIELD(uploaded); }
+        std::string product;
+        /// The profile with it has gone to the cloud, or there is no cloud. Until then the store is not told,
+        /// since a cloud copy adopted in its place would not hold it.
+        bool uploaded = false;
+        void Fields(auto&& visit) { FIELD(transaction), FIELD(product), FIELD(uploaded); }
     };
     static constexpr const char* kGrantedFile = "grantedPurchases.json";
 

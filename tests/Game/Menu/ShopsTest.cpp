@@ -1,5 +1,6 @@
 #include "Desktop/TestStore.h"
 #include "Engine/Services/Billing.h"
+#include "Engine/Services/CloudStore.h"
 #include "Engine/Storage/Json.h"
 #include "Game/Gameplay/GameSceneHandler.h"
 #include "Game/Menu/EndlessLife.h"
@@ -156,6 +157,33 @@ TEST_F(ShopsTest, APurchaseCutShortAtAnyStepOnTheDiskIsGrantedOnceOrWasNotCharge
             EXPECT_THAT(Ledger().unfinished, IsEmpty());
             Kill();
         }
+    }
+}
+
+TEST_F(ShopsTest, APurchaseMadeBeforeTheCloudCouldBeReadIsGrantedOnTheCopyThatItBrings) {
+    // Signed in, but the cloud cannot be reached yet.
+    options.services.cloudFolder = folder / "cloud";
+    Files::Replace(options.services.cloudFolder, "", Files::Durability::Cached);
+    BootMenu();
+    Open("UIBuyCoinsPopup");
+    Play("press OnPressItemButton:velloro_coin500\npress StoreConfirm\nwait 0.5");
+    EXPECT_EQ(Properties().coin, 800);
+
+    std::filesystem::remove(options.services.cloudFolder);
+    std::filesystem::create_directories(options.services.cloudFolder);
+    Files::Replace(options.services.cloudFolder / "PLAYER_DATA_JSON",
+                   R"({"Level": 2, "FirstRun": false, "FirstRuns": ["startup"], "playerProperties": {"coin": 1000},
+                       "Settings": {"Name": "Traveller", "Language": "EN", "Country": "US"}})",
+                   Files::Durability::Cached);
+    Services::Get<CloudStore>().Synchronize();
+    Play("wait 1");
+    EXPECT_EQ(Player::ins().Settings.Name, "Traveller");
+    EXPECT_EQ(Properties().coin, 1500);
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch(0);
+        Open("UIBuyCoinsPopup");
+        EXPECT_EQ(Properties().coin, 1500);
+        EXPECT_THAT(Ledger().unfinished, IsEmpty());
     }
 }
 
