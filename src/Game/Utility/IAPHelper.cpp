@@ -92,8 +92,9 @@ void IAPHelper::Sell(Lifetime whileOpen, std::vector<std::string> productIds,
 void IAPHelper::Grant(const Billing::Transaction& purchase, const std::function<void(const std::string&)>& grant) {
     const Billing::Transaction granting = purchase;
     std::erase_if(owed_, [&](const auto& owed) { return owed.id == granting.id; });
+    const bool lasts = Lasts();
     Files::Together together;
-    granted_.push_back({granting.id, granting.productId, Lasts()});
+    granted_.push_back({granting.id, granting.productId, lasts});
     SaveRecord(kGrantedFile, granted_, Files::Durability::Synced);
     grant(granting.productId);
     // Until both are on the disk the store is not told, and reports the purchase again at the next start.
@@ -101,7 +102,7 @@ void IAPHelper::Grant(const Billing::Transaction& purchase, const std::function<
         return;
     // Once for each purchase, however often the store has reported it.
     FirebaseManager::Instance()->BuyProductFirebaseCall(granting.productId);
-    if (granted_.back().uploaded)
+    if (lasts)
         Finish(granting.id);
 }
 
