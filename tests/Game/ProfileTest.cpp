@@ -246,7 +246,7 @@ TEST_F(StartUpTest, AHostileSavedFileIsSetAsideOrEndsTheStartButIsNeverWrittenOv
     AllowError("Failed to load data");
     AllowError("Exception in");
     for (const char* file :
-         {"saveData.json", "Trackables.json", "settings.json", "pendingPurchases.json", "leaderboardSave.json"})
+         {"saveData.json", "Trackables.json", "settings.json", "grantedPurchases.json", "leaderboardSave.json"})
         for (const auto& [kind, make, outcome] : cases) {
             SCOPED_TRACE(fmt::format("{} as a {}", file, kind));
             for (const auto& entry : fs::directory_iterator(options.application.dataFolder))

@@ -21,19 +21,28 @@ constexpr std::int64_t kRepeatedLevels = 950;
 /// Under the first free name of "PLAYER_DATA_JSON.bad", "PLAYER_DATA_JSON.2.bad", ..., as a damaged file is.
 void KeepAside(CloudStore& cloud, const std::string& value) {
     for (int number = 1;; ++number) {
-        const std::string key = fmt::format("{}.{}bad", CloudSaveStaticKeys::PLAYER_DATA,
-                                            number == 1 ? "" : std::to_string(number) + ".");
+        const std::string key =
+            fmt::format("{}.{}bad", CloudSaveStaticKeys::PLAYER_DATA, number == 1 ? "" : std::to_string(number) + ".");
         if (!cloud.HasKey(key))
             return cloud.SetString(key, value);
     }
 }
 
-/// False when the cloud has no profile, or when it has something else, which is then kept aside.
-bool AdoptCloudProfile() {
+enum class CloudCopy { Adopted, None, Unseen };
+
+/// `None` when the cloud has no profile, or has something else, which is then kept aside; `Unseen` when what it has
+/// could not be read, so that it can neither be kept aside nor be written over.
+CloudCopy AdoptCloudProfile() {
     CloudStore& cloud = Services::Get<CloudStore>();
     if (!cloud.HasKey(CloudSaveStaticKeys::PLAYER_DATA))
-        return false;
-    const std::string value = cloud.GetString(CloudSaveStaticKeys::PLAYER_DATA);
+        return CloudCopy::None;
+    std::string value;
+    try {
+        value = cloud.GetString(CloudSaveStaticKeys::PLAYER_DATA);
+    } catch (const std::exception& error) {
+        Log::Warning("The cloud copy cannot be read: {}", error.what());
+        return CloudCopy::Unseen;
+    }
     try {
         Misfits misfits;
         auto copy = ParseSavedRecord<Player>(value, misfits);
@@ -45,11 +54,11 @@ bool AdoptCloudProfile() {
         Log::Info("Cloud Player Level: {}", copy.Level);
         copy.Repair();
         Player::SetPlayer(std::move(copy), false);
-        return true;
+        return CloudCopy::Adopted;
     } catch (const std::exception& error) {
         Log::Warning("The cloud copy is not a profile: {}", error.what());
         KeepAside(cloud, value);
-        return false;
+        return CloudCopy::None;
     }
 }
 
@@ -69,17 +78,18 @@ void LevelDataManager::OnDisable() { Services::Get<CloudStore>().onSynchronizeCo
 
 void LevelDataManager::OnSynchronizeComplete(bool succeeded) {
     Log::Info("Cloud sync status: {}", succeeded ? "True" : "False");
-    const bool adopted = succeeded && AdoptCloudProfile();
+    const CloudCopy copy = succeeded ? AdoptCloudProfile() : CloudCopy::Unseen;
+    const bool adopted = copy == CloudCopy::Adopted;
     if (!adopted)
         Log::Warning("Cloud sync failed! Local data kullanılacak.");
     Player::GetPlayer();
-    if (succeeded && !Player::MayUpload()) {
+    if (copy != CloudCopy::Unseen && !Player::MayUpload()) {
         Player::AllowUploads();
         // The cloud holds no profile: this one becomes its copy.
         if (!adopted && Services::Get<CloudStore>().HasActiveUser())
             Player::Upload(WriteRecord(Player::ins(), false));
     }
-    if (const auto store = IAPHelper::Instance(); store && succeeded)
+    if (const auto store = IAPHelper::Instance(); store && copy != CloudCopy::Unseen)
         store->OnCloudRead(adopted);
     Initialize();
     OnCloudDataFetched.Raise();
