@@ -37,6 +37,9 @@ TestStore::TestStore(Files::Path folder) : folder_(std::move(folder)) {
         try {
             if (const auto text = Files::Read(path))
                 ledger_ = ParseRecord<Ledger>(*text);
+        } catch (const std::system_error& error) {
+            // What it cannot read it must not forget.
+            throw std::runtime_error(fmt::format("The store cannot read its purchases: {}", error.what()));
         } catch (const std::exception& error) {
             // Only a hand can spoil it; it is kept for that hand to mend, and the store starts a new one.
             Log::Error("Cannot read {}: {}", path.string(), error.what());
