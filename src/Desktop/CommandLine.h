@@ -10,8 +10,11 @@
 inline void AddSharedOptions(CLI::App& parser, ApplicationOptions& application, ServiceOptions& services) {
     application.assetFolder = AssetFolder();
     application.dataFolder = DefaultDataFolder();
+    services.storeFolder = DefaultStoreFolder();
     parser.add_option("--data-dir", application.dataFolder, "Where progress is saved")->type_name("DIR");
     parser.add_option("--cloud-dir", services.cloudFolder, "A folder that stands in for the cloud")->type_name("DIR");
+    parser.add_option("--store-dir", services.storeFolder, "Where the stand-in store keeps what it has charged")
+        ->type_name("DIR");
     const auto readSize = [&application](const std::string& text) {
         Pixels size(0);
         char times = 0;

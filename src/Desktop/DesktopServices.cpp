@@ -58,7 +58,7 @@ private:
 
 void ProvideDesktopServices(const ServiceOptions& options) {
     Services::Provide<CloudStore, FolderCloud>(options.cloudFolder);
-    Services::Provide<Billing, TestStore>();
+    Services::Provide<Billing, TestStore>(options.storeFolder);
     Services::Provide<Analytics, LoggedAnalytics>();
     Services::Provide<Push, LoggedPush>();
     Services::Provide<Shortcuts, ListedShortcuts>(options.shortcut);

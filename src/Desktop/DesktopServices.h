@@ -4,6 +4,7 @@
 
 struct ServiceOptions {
     Files::Path cloudFolder;  ///< Empty: nobody is signed in.
+    Files::Path storeFolder;  ///< Where the store keeps its purchases; empty: for this run only.
     std::string shortcut;     ///< The id of a shortcut to report as clicked.
     bool interactive = false; ///< A person is playing: web pages open and controllers rumble.
 };

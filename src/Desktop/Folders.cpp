@@ -10,3 +10,5 @@ Files::Path DefaultDataFolder() {
     const char* home = std::getenv("HOME");
     return Files::Path(home ? home : ".") / ".local/share/velloro";
 }
+
+Files::Path DefaultStoreFolder() { return DefaultDataFolder().parent_path() / "velloro-store"; }

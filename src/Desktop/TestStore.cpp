@@ -1,8 +1,10 @@
 #include "Desktop/TestStore.h"
 
 #include "Content/Kit/Dialog.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Storage/Assets.h"
 #include "Engine/Storage/Json.h"
+#include "Engine/Storage/SavedRecord.h"
 #include "Engine/Ui/Canvas.h"
 
 namespace {
@@ -28,7 +30,22 @@ Billing::InitializeResult ReadCatalogue() {
 
 } // namespace
 
-TestStore::TestStore() {
+TestStore::TestStore(Files::Path folder) : folder_(std::move(folder)) {
+    ledger_.store = std::to_string(Clock::UtcNow().time_since_epoch().count());
+    if (!folder_.empty()) {
+        const Files::Path path = folder_ / kLedgerFile;
+        try {
+            if (const auto text = Files::Read(path))
+                ledger_ = ParseRecord<Ledger>(*text);
+        } catch (const std::system_error& error) {
+            // What it cannot read it must not forget.
+            throw std::runtime_error(fmt::format("The store cannot read its purchases: {}", error.what()));
+        } catch (const std::exception& error) {
+            // Only a hand can spoil it; it is kept for that hand to mend, and the store starts a new one.
+            Log::Error("Cannot read {}: {}", path.string(), error.what());
+            Files::SetAside(path);
+        }
+    }
     Localization::OnLanguageChanged.Subscribe(*this, [this] {
         if (!products_.empty())
             products_ = ReadCatalogue().products;
@@ -40,6 +57,11 @@ void TestStore::InitializeStore() {
         const InitializeResult result = ReadCatalogue();
         products_ = result.products;
         onInitialized.Raise(result);
+        std::vector<Transaction> unfinished;
+        for (const auto& [transaction, product] : ledger_.unfinished)
+            unfinished.push_back({State::Purchased, product, "", transaction});
+        if (!unfinished.empty())
+            onTransactionStateChanged.Raise(unfinished);
     });
 }
 
@@ -51,7 +73,7 @@ std::optional<Billing::Product> TestStore::FindProduct(const std::string& id) co
 void TestStore::Buy(const std::string& id) {
     const auto product = FindProduct(id);
     if (sheet_ || !product) {
-        const Transaction refusal{State::Failed, id, product ? "Another purchase is open" : "Unknown product"};
+        const Transaction refusal{State::Failed, id, product ? "Another purchase is open" : "Unknown product", ""};
         Tasks::After(*this, 0, [this, refusal] { onTransactionStateChanged.Raise({refusal}); });
         return;
     }
@@ -66,15 +88,42 @@ void TestStore::Buy(const std::string& id) {
         dialog.Message(product->title, 80);
         AddText(dialog.Row(130), Box::Fill(), product->priceText, Ink(110));
         dialog.Message(Term("TestPurchaseNote"), 140)
-            .Button(Tone::Green, Term("Buy"), answer("StoreConfirm", {State::Purchased, id, ""}))
-            .Button(Tone::Red, Term("Cancel"), answer("StoreCancel", {State::Failed, id, "Cancelled by the user"}));
+            .Button(Tone::Green, Term("Buy"), answer("StoreConfirm", {State::Purchased, id, "", ""}))
+            .Button(Tone::Red, Term("Cancel"), answer("StoreCancel", {State::Failed, id, "Cancelled by the user", ""}));
     };
     Instantiate(build, sheet_);
 }
 
-void TestStore::Finish(const Transaction& transaction) {
-    if (const auto sheet = std::exchange(sheet_, {})) {
-        sheet->Destroy();
-        Tasks::After(*this, 0, [this, transaction] { onTransactionStateChanged.Raise({transaction}); });
+void TestStore::Finish(const Transaction& answer) {
+    const auto sheet = std::exchange(sheet_, {});
+    if (!sheet)
+        return;
+    sheet->Destroy();
+    Transaction transaction = answer;
+    if (transaction.state == State::Purchased) {
+        Ledger charged = ledger_;
+        transaction.id = fmt::format("{}-{}", charged.store, ++charged.charges);
+        charged.unfinished.push_back({transaction.id, transaction.productId});
+        // Nothing is charged that is not on record.
+        if (!Keep(charged))
+            transaction = {State::Failed, answer.productId, "The store could not record the purchase", ""};
     }
+    Tasks::After(*this, 0, [this, transaction] { onTransactionStateChanged.Raise({transaction}); });
+}
+
+void TestStore::FinishTransaction(const std::string& transactionId) {
+    Ledger finished = ledger_;
+    if (std::erase_if(finished.unfinished, [&](const Charge& charge) { return charge.transaction == transactionId; }))
+        Keep(finished);
+}
+
+bool TestStore::Keep(const Ledger& ledger) {
+    if (!folder_.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(folder_, error);
+        if (!Files::TryReplace(folder_ / kLedgerFile, WriteRecord(ledger, true), Files::Durability::Synced))
+            return false;
+    }
+    ledger_ = ledger;
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/Assets.h"
+#include "Engine/Storage/Together.h"
 #include "Engine/Tween/Tween.h"
 
 namespace {
@@ -18,6 +19,7 @@ Application::Application(ApplicationOptions options) : options_(std::move(option
         throw std::logic_error("Another application is still running");
     EndRun();
     Files::UseDataFolder(options_.dataFolder);
+    Files::FinishTogether();
     Assets::UseFolder(options_.assetFolder);
     Screen::Get().size = options_.screenSize;
     Random::Seed(options_.seed);

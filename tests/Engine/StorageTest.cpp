@@ -5,6 +5,7 @@
 #include "Engine/Storage/Json.h"
 #include "Engine/Storage/SavedRecord.h"
 #include "Engine/Storage/StoredSettings.h"
+#include "Engine/Storage/Together.h"
 #include "Engine/Ui/Text.h"
 #include "Support/Fixtures.h"
 
@@ -236,4 +237,46 @@ TEST_F(StorageTest, TextsFollowTheLanguageWhichIsRememberedAndFallsBackToEnglish
     EXPECT_EQ(Localization::Get("Map"), "Map");
     ExpectError("'Unknown'");
     EXPECT_EQ(Localization::Get("Unknown"), "Unknown");
+}
+
+TEST_F(StorageTest, FilesWrittenTogetherAreAllOldOrAllNewWhereverAKillFalls) {
+    WriteFile("a", "old a");
+    WriteFile("b", "old b");
+    // The folder as a kill before each step would leave it.
+    std::vector<Files::Path> kills;
+    Files::WatchSteps([&](const char*, const Files::Path&) {
+        kills.push_back(folder / fmt::format("kill{}", kills.size()));
+        std::filesystem::copy(Files::DataFolder(), kills.back(), std::filesystem::copy_options::recursive);
+    });
+    {
+        Files::Together together;
+        Files::Replace(Files::DataPath("a"), "new a", Files::Durability::Cached);
+        Files::Replace(Files::DataPath("b"), "new b", Files::Durability::Cached);
+        EXPECT_EQ(Files::Read(Files::DataPath("a")), "new a");
+    }
+    Files::WatchSteps({});
+    EXPECT_EQ(ReadFile("b"), "new b");
+
+    std::set<std::pair<std::string, std::string>> outcomes;
+    for (const Files::Path& kill : kills) {
+        std::filesystem::remove_all(options.application.dataFolder);
+        std::filesystem::rename(kill, options.application.dataFolder);
+        Restart();
+        outcomes.emplace(ReadFile("a"), ReadFile("b"));
+        EXPECT_EQ(ReadFile("writes.journal"), "");
+    }
+    EXPECT_THAT(outcomes, testing::ElementsAre(std::pair("new a", "new b"), std::pair("old a", "old b")));
+}
+
+TEST_F(StorageTest, AJournalThatIsNotOneOfOursWritesNothing) {
+    ExpectError("Cannot read");
+    WriteFile("a", "old");
+    for (const char* text : {R"({"../a": "out"})", R"({"a": 3})", R"({"a": "new", "b/c": "x"})", R"(["a"])", "{"}) {
+        SCOPED_TRACE(text);
+        WriteFile("writes.journal", text);
+        Restart();
+        EXPECT_EQ(ReadFile("a"), "old");
+        EXPECT_FALSE(std::filesystem::exists(folder / "a"));
+        EXPECT_EQ(ReadFile("writes.journal"), "");
+    }
 }

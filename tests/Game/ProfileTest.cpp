@@ -246,7 +246,7 @@ TEST_F(StartUpTest, AHostileSavedFileIsSetAsideOrEndsTheStartButIsNeverWrittenOv
     AllowError("Failed to load data");
     AllowError("Exception in");
     for (const char* file :
-         {"saveData.json", "Trackables.json", "settings.json", "pendingPurchases.json", "leaderboardSave.json"})
+         {"saveData.json", "Trackables.json", "settings.json", "grantedPurchases.json", "leaderboardSave.json"})
         for (const auto& [kind, make, outcome] : cases) {
             SCOPED_TRACE(fmt::format("{} as a {}", file, kind));
             for (const auto& entry : fs::directory_iterator(options.application.dataFolder))
@@ -280,15 +280,41 @@ TEST_F(StartUpTest, AHostileSavedFileIsSetAsideOrEndsTheStartButIsNeverWrittenOv
 
 TEST_F(StartUpTest, DamagedCloudCopyLeavesTheLocalProfileWhoseMissingKeysTakeDefaults) {
     UseCloud();
-    for (const std::string& text : kNotProfiles) {
-        SCOPED_TRACE(text);
+    const std::vector<std::string>& texts = kNotProfiles;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i]);
         GivenProfile(R"({"Level": 4})");
-        Files::Replace(CloudCopy(), text, Files::Durability::Cached);
+        Files::Replace(CloudCopy(), texts[i], Files::Durability::Cached);
         StartInto("MenuScene");
         EXPECT_EQ(Player::ins().Level, 4);
         EXPECT_EQ(Player::ins().playerProperties.coin, 300);
+        // Each is kept aside under a name of its own before the local profile takes its place.
+        const std::string aside = i == 0 ? "PLAYER_DATA_JSON.bad" : fmt::format("PLAYER_DATA_JSON.{}.bad", i + 1);
+        EXPECT_EQ(Files::Read(folder / "cloud" / aside), texts[i]);
+        EXPECT_EQ(ParseRecord<Player>(Files::Read(CloudCopy()).value()).Level, 4);
         Kill();
     }
+}
+
+TEST_F(StartUpTest, AFreshProfileWaitsForTheCloudAndNeverReplacesItsProgress) {
+    // A new device, whose cloud cannot be reached at first.
+    options.services.cloudFolder = folder / "cloud";
+    Files::Replace(options.services.cloudFolder, "", Files::Durability::Cached);
+    StartInto("GameSceneTutorial");
+    std::filesystem::remove(options.services.cloudFolder);
+    UseCloud();
+    const std::string progress = R"({"Level": 30, "FirstRun": false, "FirstRuns": ["startup"],
+                                     "Settings": {"Name": "Traveller", "Language": "EN", "Country": "US"}})";
+    Files::Replace(CloudCopy(), progress, Files::Durability::Cached);
+    Player::ins().playerProperties.SetCoin(5);
+    EXPECT_EQ(Files::Read(CloudCopy()), progress);
+
+    Services::Get<CloudStore>().Synchronize();
+    Play("wait 1");
+    EXPECT_EQ(Saved().Level, 30);
+    Kill();
+    StartInto("MenuScene");
+    EXPECT_EQ(ParseRecord<Player>(Files::Read(CloudCopy()).value()).Level, 30);
 }
 
 TEST_F(StartUpTest, ImpossibleValuesFromTheFileOrTheCloudAreRepaired) {

@@ -22,6 +22,7 @@ SandboxTest::SandboxTest() {
     std::string pattern = std::filesystem::temp_directory_path() / "velloro-test-XXXXXX";
     folder = mkdtemp(pattern.data());
     options.application.dataFolder = folder / "data";
+    options.services.storeFolder = folder / "store";
     options.application.assetFolder = AssetFolder();
     options.application.virtualDate = Clock::ParseIso("2026-01-31T12:00:00Z");
     std::filesystem::create_directories(options.application.dataFolder);

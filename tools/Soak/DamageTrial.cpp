@@ -151,8 +151,10 @@ void SaveEverything(Scenario& scenario) {
     scenario.Launch().Wait(6);
     scenario.game->Quit();
     scenario.End(60);
-    for (const auto& [name, text] : {std::pair{"pendingPurchases.json", R"(["velloro_coin1000", "velloro_deal1"])"},
-                                     {"boosterUnlockData.json", R"({"unlockedBoosters": ["Magnet", "Undo"]})"}})
+    for (const auto& [name, text] :
+         {std::pair{"grantedPurchases.json",
+                    R"([{"transaction": "1-1", "product": "velloro_coin1000", "uploaded": true}])"},
+          {"boosterUnlockData.json", R"({"unlockedBoosters": ["Magnet", "Undo"]})"}})
         if (const Files::Path path = scenario.folder / "data" / name; !exists(path))
             Files::Replace(path, text, Files::Durability::Cached);
 }

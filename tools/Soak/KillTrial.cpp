@@ -1,7 +1,13 @@
+#include "Desktop/TestStore.h"
+#include "Engine/Scene/World.h"
 #include "Engine/Storage/Json.h"
 #include "Game/Data/LevelDataManager.h"
+#include "Game/Menu/EndlessLife.h"
 #include "Game/Profile/Player.h"
+#include "Game/Tessaline/Game/Scenes/MenuScene.h"
+#include "Game/TimeTracker/TimeTracker.h"
 #include "Playtest/Monkey.h"
+#include "Playtest/Observe.h"
 #include "Soak/Scenario.h"
 #include "Soak/Trials.h"
 
@@ -21,10 +27,10 @@ using Saved = std::map<std::string, std::string>;
 /// Longer than any victim lives.
 constexpr double kLifetime = 3600;
 
-/// The game in a process of its own, played by the monkey.
+/// The game in a process of its own, played by the monkey or by `play`.
 class Victim {
 public:
-    explicit Victim(Scenario& scenario) {
+    explicit Victim(Scenario& scenario, const std::function<void(std::atomic<long>& frames)>& play = {}) {
         void* shared = mmap(nullptr, sizeof(*frames_), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         Demand(shared != MAP_FAILED, "Cannot share memory");
         frames_ = new (shared) std::atomic<long>(0);
@@ -33,7 +39,10 @@ public:
         if (process_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             try {
-                RunMonkey(scenario.Launch(), kLifetime, [this] { ++*frames_; });
+                if (play)
+                    play(*frames_);
+                else
+                    RunMonkey(scenario.Launch(), kLifetime, [this] { ++*frames_; });
             } catch (const std::exception& error) {
                 fmt::print(stderr, "{}\n", error.what());
             }
@@ -49,6 +58,13 @@ public:
     void RunUntil(const std::function<bool()>& done) const {
         for (; !done(); usleep(20))
             Demand(waitpid(process_, nullptr, WNOHANG) == 0, "The game ended before it was killed");
+    }
+
+    /// True when it was killed, rather than ending by itself.
+    bool Killed() const {
+        int status = 0;
+        waitpid(process_, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
     void Kill() const {
@@ -104,7 +120,7 @@ void CheckFiles(const Saved& found, const Saved& before, const Saved& after) {
         // A purchase passes through its file within one frame.
         if (name == Scenario::kProfile)
             CheckProfile(found.at(name), text, after.at(name));
-        else if (text == after.at(name) && name != "data/pendingPurchases.json" && !name.starts_with("cloud"))
+        else if (text == after.at(name) && name != "data/grantedPurchases.json" && !name.starts_with("cloud"))
             Demand(found.at(name) == text, name + " is not as it was saved");
     }
 }
@@ -119,9 +135,114 @@ std::string Relaunch(Scenario& scenario) {
     return profile;
 }
 
-} // namespace
+// A purchase of a bundle that reaches the profile, its tokens and the unlimited-lives countdown.
+constexpr const char* kProduct = "velloro_smalloffer";
+constexpr int kBundleCoins = 2500;
 
-void KillTrial(int number, int seconds, Tally& tally) {
+/// What the player has of the bundle, and what the store has charged for.
+struct Holdings {
+    int coins = 0;
+    int undo = 0;
+    int endlessSeconds = 0;
+    int charges = 0;
+    std::size_t unfinished = 0;
+};
+
+Holdings Look(const Scenario& scenario) {
+    Holdings holdings{Player::ins().playerProperties.coin, Player::ins().Tokens.undoToken};
+    if (const auto endless = TimeTracker::Instance()->GetTrackable(EndlessLife::Instance()->_uid))
+        holdings.endlessSeconds = endless->RemainingSeconds;
+    const auto ledger = Files::Read(scenario.options.services.storeFolder / TestStore::kLedgerFile);
+    if (ledger) {
+        const auto record = ParseRecord<TestStore::Ledger>(*ledger);
+        holdings.charges = record.charges;
+        holdings.unfinished = record.unfinished.size();
+    }
+    return holdings;
+}
+
+/// Launches into the menu and opens the coin store, which grants what is owed.
+Playtest& OpenCoinStore(Scenario& scenario) {
+    Playtest& game = scenario.Launch();
+    game.WaitUntil("the menu", [] { return FindFirst<MenuScene>() && Observe::FindButton("OnDutyFreeButtonPressed"); });
+    game.Wait(0.5);
+    FindFirst<MenuScene>()->OpenPopup("Popups/UIBuyCoinsPopup", nullptr, true, false);
+    game.Wait(1);
+    return game;
+}
+
+/// Buys the bundle; `watcher` is told of every step on the disk from the confirmation on.
+void Buy(Scenario& scenario, const std::function<void(const char*, const Files::Path&)>& watcher) {
+    Playtest& game = OpenCoinStore(scenario);
+    game.Press(std::string("OnPressItemButton:") + kProduct);
+    Files::WatchSteps(watcher);
+    game.Press("StoreConfirm");
+    game.Wait(0.5);
+    Files::WatchSteps({});
+}
+
+std::string StepName(const Scenario& scenario, const char* step, const Files::Path& path) {
+    return fmt::format("{} {}", step, path.lexically_relative(scenario.folder).string());
+}
+
+/// Odd numbers buy without a cloud, even ones with one.
+void ReadyToBuy(Scenario& scenario, int number) {
+    scenario.options.services.cloudFolder = number % 2 == 0 ? scenario.folder / "cloud" : Files::Path();
+    scenario.GiveProfile(20, false);
+}
+
+/// Kills the game at one step of a purchase on the disk: the numbers of each kind choose the steps in turn. After
+/// a restart into the coin store, and another, the bundle has been granted as often as the store charged for it.
+void PurchaseKill(int number, Tally& tally) {
+    std::vector<std::string> steps;
+    {
+        Scenario dry(number);
+        ReadyToBuy(dry, number);
+        Buy(dry, [&](const char* step, const Files::Path& path) { steps.push_back(StepName(dry, step, path)); });
+        dry.CheckLog();
+    }
+    Demand(!steps.empty(), "A purchase wrote nothing");
+    const std::size_t target = std::size_t(number - 1) / 2 % steps.size();
+    const std::string where = fmt::format("{} step {:02}/{}: {}", number % 2 == 0 ? "with a cloud," : "alone,",
+                                          target + 1, steps.size(), steps[target]);
+
+    Scenario scenario(number);
+    ReadyToBuy(scenario, number);
+    const Holdings before = [&] {
+        OpenCoinStore(scenario);
+        const Holdings holdings = Look(scenario);
+        scenario.End(0);
+        return holdings;
+    }();
+    {
+        const Victim victim(scenario, [&](std::atomic<long>&) {
+            std::size_t step = 0;
+            Buy(scenario, [&](const char*, const Files::Path&) {
+                if (step++ == target)
+                    kill(getpid(), SIGKILL);
+            });
+        });
+        Demand(victim.Killed(), "The game was not killed at " + where);
+    }
+    for (int launch = 0; launch < 2; ++launch) {
+        OpenCoinStore(scenario);
+        const Holdings after = Look(scenario);
+        const int granted = (after.coins - before.coins) / kBundleCoins;
+        Demand(after.unfinished == 0, fmt::format("Killed at {}: a purchase is left unfinished", where));
+        Demand(after.coins - before.coins == granted * kBundleCoins && after.undo - before.undo == granted &&
+                   (granted == 0 || after.endlessSeconds > 7200 * (granted - 1)) &&
+                   after.endlessSeconds <= 7200 * granted,
+               fmt::format("Killed at {}: the bundle's goods do not agree", where));
+        Demand(granted == after.charges - before.charges, fmt::format("Killed at {}: granted {} times for {} charges",
+                                                                      where, granted, after.charges - before.charges));
+        scenario.End(0);
+    }
+    scenario.CheckLog();
+    ++tally["purchases killed"];
+    ++tally["purchases killed " + where];
+}
+
+void MonkeyKill(int number, int seconds, Tally& tally) {
     std::mt19937 chance(number);
     Scenario scenario(number);
     const Victim victim(scenario);
@@ -148,4 +269,11 @@ void KillTrial(int number, int seconds, Tally& tally) {
     scenario.CheckLog();
     ++tally["kills"];
     tally["kills in a frame that saved"] += before != after;
+}
+
+} // namespace
+
+void KillTrial(int number, int seconds, Tally& tally) {
+    MonkeyKill(number, seconds, tally);
+    PurchaseKill(number, tally);
 }

@@ -29,6 +29,7 @@ Scenario::Scenario(int number) {
     Demand(mkdtemp(pattern.data()), "Cannot make a temporary folder");
     folder = pattern;
     options.application.dataFolder = folder / "data";
+    options.services.storeFolder = folder / "store";
     options.application.assetFolder = AssetFolder();
     options.application.virtualDate = Clock::ParseIso("2026-01-31T12:00:00Z");
     options.application.seed = std::uint64_t(number) * 1000;

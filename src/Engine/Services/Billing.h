@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-/// The platform's store. Every answer comes as an event on a later frame.
+/// The platform's store. Every answer comes as an event on a later frame. A purchase that has been paid for is
+/// reported again after each initialisation until it is finished, so that nothing paid for is lost to a crash.
 class Billing {
 public:
     struct Product {
@@ -24,6 +25,7 @@ public:
         State state = State::Unknown;
         std::string productId;
         std::string error;
+        std::string id; ///< Unique to one purchase; empty for a failure.
     };
 
     virtual ~Billing() = default;
@@ -33,6 +35,8 @@ public:
     /// Nothing for an unknown id, or before the store is initialised.
     virtual std::optional<Product> FindProduct(const std::string& id) const = 0;
     virtual void Buy(const std::string& id) = 0;
+    /// Tells the store that the purchase has been granted: it is not reported again.
+    virtual void FinishTransaction(const std::string& transactionId) = 0;
 
     Event<const InitializeResult&> onInitialized;
     Event<const std::vector<Transaction>&> onTransactionStateChanged;

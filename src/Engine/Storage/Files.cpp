@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/PerRun.h"
+#include "Engine/Storage/Together.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,6 +21,15 @@ struct DataLocation {
     Files::Path folder;
     std::string refusal;
 };
+
+struct StepWatcher {
+    std::function<void(const char*, const Files::Path&)> watcher;
+};
+
+void Step(const char* step, const Files::Path& path) {
+    if (const auto& watcher = PerRun<StepWatcher>().watcher)
+        watcher(step, path);
+}
 
 [[noreturn]] void Fail(int error, const char* action, const Files::Path& path) {
     throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", action, path.string()));
@@ -64,21 +74,34 @@ private:
     int number_;
 };
 
+void SyncFolderOf(const Files::Path& path) {
+    const Files::Path folderPath = std::filesystem::absolute(path).parent_path();
+    Step("sync", folderPath);
+    const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
+    if (!folder.IsOpen() || fsync(folder.Number()) != 0)
+        Fail("sync the folder of", path);
+}
+
 void WriteWhole(const Files::Path& path, std::string_view content, Files::Durability durability) {
     ClearLeftover(path);
+    Step("create", path);
     // Exclusive, so that a link or anything else that appears in its place is refused rather than followed.
     Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file.IsOpen())
         Fail("create", path);
     while (!content.empty()) {
+        Step("write", path);
         const ssize_t written = write(file.Number(), content.data(), content.size());
         if (written >= 0)
             content.remove_prefix(std::size_t(written));
         else if (errno != EINTR)
             Fail("write", path);
     }
-    if (durability == Files::Durability::Synced && fsync(file.Number()) != 0)
-        Fail("sync", path);
+    if (durability == Files::Durability::Synced) {
+        Step("sync", path);
+        if (fsync(file.Number()) != 0)
+            Fail("sync", path);
+    }
     if (!file.Close())
         Fail("close", path);
 }
@@ -100,6 +123,8 @@ const Files::Path& Files::DataFolder() { return PerRun<DataLocation>().folder; }
 Files::Path Files::DataPath(const std::string& fileName) { return DataFolder() / fileName; }
 
 std::optional<std::string> Files::Read(const Path& path, std::size_t largest) {
+    if (const std::string* held = Together::Held(path))
+        return *held;
     // Not blocking, or a pipe without a writer would hold the open for ever.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
@@ -143,21 +168,35 @@ const std::string& Files::Refusal() { return PerRun<DataLocation>().refusal; }
 
 void Files::Replace(const Path& path, const std::string& content, Durability durability) {
     CheckNotRefused(path);
+    if (Together::Hold(path, content))
+        return;
     const Path temporary = path.string() + ".tmp";
     try {
         WriteWhole(temporary, content, durability);
+        Step("rename", path);
         if (rename(temporary.c_str(), path.c_str()) != 0)
             Fail("replace", path);
     } catch (const std::system_error&) {
         unlink(temporary.c_str());
         throw;
     }
-    if (durability == Durability::Synced) {
-        // The rename itself lives in the folder.
-        const Descriptor folder(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
-        if (!folder.IsOpen() || fsync(folder.Number()) != 0)
-            Fail("sync the folder of", path);
+    // The rename itself lives in the folder.
+    if (durability == Durability::Synced)
+        SyncFolderOf(path);
+}
+
+void Files::Remove(const Path& path) {
+    Step("remove", path);
+    if (unlink(path.c_str()) != 0) {
+        if (errno == ENOENT)
+            return;
+        Fail("remove", path);
     }
+    SyncFolderOf(path);
+}
+
+void Files::WatchSteps(std::function<void(const char* step, const Path& path)> watcher) {
+    PerRun<StepWatcher>().watcher = std::move(watcher);
 }
 
 bool Files::TryReplace(const Path& path, const std::string& content, Durability durability) {

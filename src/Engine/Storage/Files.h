@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -43,8 +44,14 @@ enum class Durability {
 void Replace(const Path& path, const std::string& content, Durability durability);
 /// `Replace`, with a failure logged and returned as false.
 bool TryReplace(const Path& path, const std::string& content, Durability durability);
+/// Removes the file, if it is there, and the name from its folder on the disk. Throws on failure.
+void Remove(const Path& path);
 /// Renames a damaged file to "<name>.bad", or to "<name>.2.bad" and so on when that is taken, so that nothing
 /// overwrites it. A failure is logged.
 void SetAside(const Path& path);
+
+/// Told before each step that changes the disk (a creation, write, sync, rename or removal), for this run.
+/// The soak ends the game at each of them in turn.
+void WatchSteps(std::function<void(const char* step, const Path& path)> watcher);
 
 } // namespace Files

@@ -10,6 +10,7 @@
 #include "Game/Profile/CloudSaveStaticKeys.h"
 #include "Game/Profile/Player.h"
 #include "Game/Tessaline/Game/Scenes/MenuScene.h"
+#include "Game/Utility/IAPHelper.h"
 
 namespace {
 
@@ -17,13 +18,34 @@ constexpr const char* kLevelFile = "LevelDataJson.json";
 // Past the end of a list of 1,000 the levels from 51 on repeat: the first fifty teach the game.
 constexpr std::int64_t kRepeatedLevels = 950;
 
-bool AdoptCloudProfile() {
-    const CloudStore& cloud = Services::Get<CloudStore>();
+/// Under the first free name of "PLAYER_DATA_JSON.bad", "PLAYER_DATA_JSON.2.bad", ..., as a damaged file is.
+void KeepAside(CloudStore& cloud, const std::string& value) {
+    for (int number = 1;; ++number) {
+        const std::string key =
+            fmt::format("{}.{}bad", CloudSaveStaticKeys::PLAYER_DATA, number == 1 ? "" : std::to_string(number) + ".");
+        if (!cloud.HasKey(key))
+            return cloud.SetString(key, value);
+    }
+}
+
+enum class CloudCopy { Adopted, None, Unseen };
+
+/// `None` when the cloud has no profile, or has something else, which is then kept aside; `Unseen` when what it has
+/// could not be read, so that it can neither be kept aside nor be written over.
+CloudCopy AdoptCloudProfile() {
+    CloudStore& cloud = Services::Get<CloudStore>();
     if (!cloud.HasKey(CloudSaveStaticKeys::PLAYER_DATA))
-        return false;
+        return CloudCopy::None;
+    std::string value;
+    try {
+        value = cloud.GetString(CloudSaveStaticKeys::PLAYER_DATA);
+    } catch (const std::exception& error) {
+        Log::Warning("The cloud copy cannot be read: {}", error.what());
+        return CloudCopy::Unseen;
+    }
     try {
         Misfits misfits;
-        auto copy = ParseSavedRecord<Player>(cloud.GetString(CloudSaveStaticKeys::PLAYER_DATA), misfits);
+        auto copy = ParseSavedRecord<Player>(value, misfits);
         for (const std::string& key : misfits)
             Log::Warning("The value of {} in the cloud copy does not fit, so it takes its default", key);
         // Every profile is past level 0 before its first save; this is some other object.
@@ -32,10 +54,11 @@ bool AdoptCloudProfile() {
         Log::Info("Cloud Player Level: {}", copy.Level);
         copy.Repair();
         Player::SetPlayer(std::move(copy), false);
-        return true;
+        return CloudCopy::Adopted;
     } catch (const std::exception& error) {
         Log::Warning("The cloud copy is not a profile: {}", error.what());
-        return false;
+        KeepAside(cloud, value);
+        return CloudCopy::None;
     }
 }
 
@@ -55,9 +78,19 @@ void LevelDataManager::OnDisable() { Services::Get<CloudStore>().onSynchronizeCo
 
 void LevelDataManager::OnSynchronizeComplete(bool succeeded) {
     Log::Info("Cloud sync status: {}", succeeded ? "True" : "False");
-    if (!succeeded || !AdoptCloudProfile())
+    const CloudCopy copy = succeeded ? AdoptCloudProfile() : CloudCopy::Unseen;
+    const bool adopted = copy == CloudCopy::Adopted;
+    if (!adopted)
         Log::Warning("Cloud sync failed! Local data kullanılacak.");
     Player::GetPlayer();
+    if (copy != CloudCopy::Unseen && !Player::MayUpload()) {
+        Player::AllowUploads();
+        // The cloud holds no profile: this one becomes its copy.
+        if (!adopted && Services::Get<CloudStore>().HasActiveUser())
+            Player::Upload(WriteRecord(Player::ins(), false));
+    }
+    if (const auto store = IAPHelper::Instance(); store && copy != CloudCopy::Unseen)
+        store->OnCloudRead(adopted);
     Initialize();
     OnCloudDataFetched.Raise();
 }

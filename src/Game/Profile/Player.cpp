@@ -3,6 +3,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Services/CloudStore.h"
 #include "Engine/Services/Device.h"
+#include "Engine/Storage/Together.h"
 #include "Engine/Text/Locale.h"
 #include "Engine/Text/Localization.h"
 #include "Game/Profile/CloudSaveStaticKeys.h"
@@ -11,6 +12,10 @@
 namespace {
 
 std::optional<Player>& Current() { return PerRun<std::optional<Player>>(); }
+
+struct CloudChecked {
+    bool checked = false;
+};
 
 bool AddWithinRange(int& field, int amount) {
     const std::int64_t sum = std::int64_t(field) + amount;
@@ -52,8 +57,10 @@ void Player::Save(bool saveCloud, bool forceCloudSave) { SavePlayer(ins(), saveC
 void Player::SavePlayer(Player player, bool saveCloud, bool /*forceCloudSave*/) {
     player.LastUpdate = Clock::UtcNow();
     // The cloud first: its copy wins at the next launch, so a kill in between must not leave it the older one.
-    if (saveCloud && Services::Has<CloudStore>() && Services::Get<CloudStore>().HasActiveUser())
-        Services::Get<CloudStore>().SetString(CloudSaveStaticKeys::PLAYER_DATA, WriteRecord(player, false));
+    // Files written together, as for a purchase, come first; the next start mends a kill before the cloud's turn.
+    if (saveCloud && MayUpload())
+        Files::Together::AfterCommit(CloudSaveStaticKeys::PLAYER_DATA,
+                                     [profile = WriteRecord(player, false)] { Upload(profile); });
     Data::Save(player);
     Current() = std::move(player);
 }
@@ -71,6 +78,15 @@ void Player::SetPlayer(const std::string& player) {
 void Player::DeletePlayer() {
     Current().reset();
     Data::Delete();
+}
+
+bool Player::MayUpload() { return PerRun<CloudChecked>().checked; }
+
+void Player::AllowUploads() { PerRun<CloudChecked>().checked = true; }
+
+void Player::Upload(const std::string& profile) {
+    if (Services::Has<CloudStore>() && Services::Get<CloudStore>().HasActiveUser())
+        Services::Get<CloudStore>().SetString(CloudSaveStaticKeys::PLAYER_DATA, profile);
 }
 
 std::string Player::GetString() { return WriteRecord(ins(), false); }

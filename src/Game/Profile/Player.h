@@ -43,6 +43,12 @@ struct Player {
     /// From JSON; a text that is not a profile changes nothing.
     static void SetPlayer(const std::string& player);
     static void DeletePlayer();
+    /// Saves go to the cloud only once a synchronisation has succeeded in this run: before that the cloud may
+    /// hold progress that this device has not seen, and a fresh profile must not replace it.
+    static bool MayUpload();
+    static void AllowUploads();
+    /// Sets the cloud copy to `profile`, as compact JSON, when a cloud user is signed in.
+    static void Upload(const std::string& profile);
     static std::string GetString();
     static std::string RegionInfoLocale();
 

@@ -1,18 +1,30 @@
 #include "Game/Utility/IAPHelper.h"
 
 #include "Engine/Core/Screen.h"
+#include "Engine/Services/CloudStore.h"
 #include "Engine/Storage/SavedRecord.h"
+#include "Engine/Storage/Together.h"
+#include "Game/Profile/Player.h"
 #include "Game/Utility/FirebaseManager.h"
 
 namespace {
 
-constexpr const char* kUngrantedFile = "pendingPurchases.json";
-
 Billing& Store() { return Services::Get<Billing>(); }
+
+/// Whether a grant made now reaches the cloud too, when there is one.
+bool Lasts() {
+    return Player::MayUpload() || !Services::Has<CloudStore>() || !Services::Get<CloudStore>().HasActiveUser();
+}
 
 } // namespace
 
-void IAPHelper::AwakeSingleton() { ungranted_ = LoadRecord<std::vector<std::string>>(kUngrantedFile); }
+void IAPHelper::AwakeSingleton() {
+    granted_ = LoadRecord<std::vector<Granted>>(kGrantedFile);
+    // A crash came between a grant and the store's being told; the cloud may still hold the profile without it,
+    // and the synchronisation that is about to start would take that copy.
+    if (std::ranges::any_of(granted_, &Granted::uploaded))
+        Player::Upload(WriteRecord(Player::ins(), false));
+}
 
 void IAPHelper::OnEnable() {
     Listen(Store().onInitialized, &IAPHelper::OnStoreInitialized);
@@ -41,40 +53,86 @@ void IAPHelper::OnStoreInitialized(const Billing::InitializeResult& result) {
 }
 
 void IAPHelper::OnTransactions(const std::vector<Billing::Transaction>& transactions) {
-    for (const auto& [state, productId, error] : transactions) {
-        if (state == Billing::State::Failed)
-            Log::Info("Buy product with id:{0} failed with error. Error: {1}", productId, error);
-        if (state != Billing::State::Purchased)
+    for (const Billing::Transaction& transaction : transactions) {
+        if (transaction.state == Billing::State::Failed)
+            Log::Info("Buy product with id:{0} failed with error. Error: {1}", transaction.productId,
+                      transaction.error);
+        if (transaction.state != Billing::State::Purchased)
             continue;
-        Log::Info("Buy product with id:{0} finished successfully.", productId);
-        ungranted_.push_back(productId);
-        SaveUngranted();
-        FirebaseManager::Instance()->BuyProductFirebaseCall(productId);
-        OnProductBought.Raise(productId);
+        if (const auto granted = std::ranges::find(granted_, transaction.id, &Granted::transaction);
+            granted != granted_.end()) {
+            if (granted->uploaded)
+                Finish(transaction.id);
+            continue;
+        }
+        if (std::ranges::count(owed_, transaction.id, &Billing::Transaction::id) > 0)
+            continue;
+        Log::Info("Buy product with id:{0} finished successfully.", transaction.productId);
+        owed_.push_back(transaction);
+        OnProductBought.Raise(transaction.productId);
     }
 }
 
 void IAPHelper::Sell(Lifetime whileOpen, std::vector<std::string> productIds,
                      std::function<void(const std::string&)> grant) {
-    OnProductBought.Subscribe(whileOpen,
-                              [self = Ref(this), productIds, grant = std::move(grant)](const std::string& id) {
-                                  const auto owed = std::ranges::find(self->ungranted_, id);
-                                  if (owed == self->ungranted_.end() || std::ranges::count(productIds, id) == 0)
-                                      return;
-                                  self->ungranted_.erase(owed);
-                                  grant(id);
-                                  // After the grant: a crash in between must not cost the player what was paid for.
-                                  self->SaveUngranted();
-                              });
+    OnProductBought.Subscribe(
+        whileOpen, [self = Ref(this), productIds, grant = std::move(grant)](const std::string& id) {
+            const auto owed = std::ranges::find(self->owed_, id, &Billing::Transaction::productId);
+            if (owed != self->owed_.end() && std::ranges::count(productIds, id) > 0)
+                self->Grant(*owed, grant);
+        });
     // A frame later, when the screen has been set up.
     Tasks::After(whileOpen, 0, [self = Ref(this), productIds = std::move(productIds)] {
-        for (const std::string& id : std::vector(self->ungranted_))
-            if (std::ranges::count(productIds, id) > 0)
-                OnProductBought.Raise(id);
+        for (const Billing::Transaction& owed : std::vector(self->owed_))
+            if (std::ranges::count(productIds, owed.productId) > 0)
+                OnProductBought.Raise(owed.productId);
     });
 }
 
-void IAPHelper::SaveUngranted() const { SaveRecord(kUngrantedFile, ungranted_, Files::Durability::Synced); }
+void IAPHelper::Grant(const Billing::Transaction& purchase, const std::function<void(const std::string&)>& grant) {
+    const Billing::Transaction granting = purchase;
+    std::erase_if(owed_, [&](const auto& owed) { return owed.id == granting.id; });
+    const bool lasts = Lasts();
+    Files::Together together;
+    granted_.push_back({granting.id, granting.productId, lasts});
+    SaveRecord(kGrantedFile, granted_, Files::Durability::Synced);
+    grant(granting.productId);
+    // Until both are on the disk the store is not told, and reports the purchase again at the next start.
+    if (!together.Commit())
+        return;
+    // Once for each purchase, however often the store has reported it.
+    FirebaseManager::Instance()->BuyProductFirebaseCall(granting.productId);
+    if (lasts)
+        Finish(granting.id);
+}
+
+void IAPHelper::OnCloudRead(bool adopted) {
+    std::vector<Granted> waiting;
+    std::erase_if(granted_,
+                  [&](const Granted& granted) { return !granted.uploaded && (waiting.push_back(granted), true); });
+    if (waiting.empty())
+        return;
+    if (adopted) {
+        // The cloud's copy took the place of the profile that held them: they are owed again.
+        SaveRecord(kGrantedFile, granted_, Files::Durability::Synced);
+        for (const Granted& granted : waiting) {
+            owed_.push_back({Billing::State::Purchased, granted.product, "", granted.transaction});
+            OnProductBought.Raise(granted.product);
+        }
+        return;
+    }
+    // The profile that holds them has just become the cloud's copy.
+    for (const Granted& granted : waiting) {
+        granted_.push_back({granted.transaction, granted.product, true});
+        Finish(granted.transaction);
+    }
+}
+
+void IAPHelper::Finish(const std::string& transaction) {
+    Store().FinishTransaction(transaction);
+    std::erase_if(granted_, [&](const Granted& granted) { return granted.transaction == transaction; });
+    SaveRecord(kGrantedFile, granted_, Files::Durability::Cached);
+}
 
 std::string IAPHelper::PriceText(const std::string& productId) {
     const auto product = Store().FindProduct(productId);

@@ -1,4 +1,7 @@
+#include "Desktop/TestStore.h"
 #include "Engine/Services/Billing.h"
+#include "Engine/Services/CloudStore.h"
+#include "Engine/Storage/Json.h"
 #include "Game/Gameplay/GameSceneHandler.h"
 #include "Game/Menu/EndlessLife.h"
 #include "Game/Menu/UI/Offers/UINewYork.h"
@@ -83,6 +86,11 @@ protected:
     }
 
     static std::vector<Ref<UILifeItem>> Cards() { return FindAll<UILifeItem>(); }
+
+    TestStore::Ledger Ledger() const {
+        const auto text = Files::Read(options.services.storeFolder / TestStore::kLedgerFile);
+        return text ? ParseRecord<TestStore::Ledger>(*text) : TestStore::Ledger{};
+    }
 };
 
 TEST_F(ShopsTest, TheCoinStoreSellsItsNineProducts) {
@@ -112,12 +120,107 @@ TEST_F(ShopsTest, APurchaseConfirmedAfterItsShopClosedIsGrantedOnceThereLater) {
     }
 }
 
+TEST_F(ShopsTest, APurchaseCutShortAtAnyStepOnTheDiskIsGrantedOnceOrWasNotCharged) {
+    std::filesystem::create_directories(options.services.cloudFolder = folder / "cloud");
+    BootMenu();
+    Open("UIBuyCoinsPopup");
+    const Goods before = Owned();
+    // The folders as a kill before each step would leave them, and as the end leaves them.
+    const std::vector<Files::Path> kept{"data", "store", "cloud"};
+    std::vector<Files::Path> kills;
+    const auto keep = [&](const char*, const Files::Path&) {
+        kills.push_back(folder / fmt::format("kill{}", kills.size()));
+        std::filesystem::create_directory(kills.back());
+        for (const Files::Path& name : kept)
+            if (std::filesystem::exists(folder / name))
+                std::filesystem::copy(folder / name, kills.back() / name, std::filesystem::copy_options::recursive);
+    };
+    Play("press OnPressItemButton:velloro_smalloffer");
+    Files::WatchSteps(keep);
+    Play("press StoreConfirm\nwait 0.5");
+    Files::WatchSteps({});
+    keep("end", {});
+    ASSERT_GT(kills.size(), 30u);
+
+    Kill();
+    for (const Files::Path& kill : kills) {
+        SCOPED_TRACE(kill.filename().string());
+        for (const Files::Path& name : kept) {
+            std::filesystem::remove_all(folder / name);
+            if (std::filesystem::exists(kill / name))
+                std::filesystem::rename(kill / name, folder / name);
+        }
+        for (int launch = 0; launch < 2; ++launch) {
+            Start();
+            Play("until button OnDutyFreeButtonPressed\nwait 0.5");
+            Open("UIBuyCoinsPopup");
+            const Goods bundle{2500, 1, 1, 1, 1, 0, 7200};
+            EXPECT_EQ(GainedSince(before), Ledger().charges == 0 ? Goods{} : bundle);
+            EXPECT_THAT(Ledger().unfinished, IsEmpty());
+            Kill();
+        }
+    }
+}
+
+TEST_F(ShopsTest, APurchaseMadeBeforeTheCloudCouldBeReadIsGrantedOnTheCopyThatItBrings) {
+    // Signed in, but the cloud cannot be reached yet.
+    options.services.cloudFolder = folder / "cloud";
+    Files::Replace(options.services.cloudFolder, "", Files::Durability::Cached);
+    BootMenu();
+    Open("UIBuyCoinsPopup");
+    Play("press OnPressItemButton:velloro_coin500\npress StoreConfirm\nwait 0.5");
+    EXPECT_EQ(Properties().coin, 800);
+
+    std::filesystem::remove(options.services.cloudFolder);
+    std::filesystem::create_directories(options.services.cloudFolder);
+    Files::Replace(options.services.cloudFolder / "PLAYER_DATA_JSON",
+                   R"({"Level": 2, "FirstRun": false, "FirstRuns": ["startup"], "playerProperties": {"coin": 1000},
+                       "Settings": {"Name": "Traveller", "Language": "EN", "Country": "US"}})",
+                   Files::Durability::Cached);
+    Services::Get<CloudStore>().Synchronize();
+    Play("wait 1");
+    EXPECT_EQ(Player::ins().Settings.Name, "Traveller");
+    EXPECT_EQ(Properties().coin, 1500);
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch(0);
+        Open("UIBuyCoinsPopup");
+        EXPECT_EQ(Properties().coin, 1500);
+        EXPECT_THAT(Ledger().unfinished, IsEmpty());
+    }
+}
+
+TEST_F(ShopsTest, NothingInTheDataFolderGrantsWhatTheStoreDidNotCharge) {
+    std::string hundred = "[";
+    for (int i = 0; i < 100; ++i)
+        hundred += fmt::format("{}\"velloro_coin{}\"", i == 0 ? "" : ", ", i % 2 == 0 ? "15000" : "1000");
+    hundred += "]";
+    AllowError("Cannot read");
+    for (
+        const auto& [file, text] :
+        {std::pair{"pendingPurchases.json", hundred},
+         {"grantedPurchases.json", R"([{"transaction": "1-1", "uploaded": true}])"},
+         {"writes.journal",
+          R"({"../store/charges.json": "{\"unfinished\": [{\"transaction\": \"x\", \"product\": \"velloro_coin15000\"}]}"})"}}) {
+        SCOPED_TRACE(file);
+        WriteFile(file, text);
+        BootMenu();
+        const Goods before = Owned();
+        Open("UIBuyCoinsPopup");
+        Play("wait 1");
+        Open("UIThorPopup");
+        EXPECT_EQ(GainedSince(before), Goods{});
+        EXPECT_FALSE(std::filesystem::exists(options.services.storeFolder));
+        Kill();
+    }
+}
+
 TEST_F(ShopsTest, AProductThatTheStoreDoesNotKnowShowsADashAndIsNotBought) {
     struct EmptyStore : Billing {
         bool IsAvailable() const override { return true; }
         void InitializeStore() override {}
         std::optional<Product> FindProduct(const std::string&) const override { return {}; }
         void Buy(const std::string& id) override { ADD_FAILURE() << "Asked to buy " << id; }
+        void FinishTransaction(const std::string& id) override { ADD_FAILURE() << "Asked to finish " << id; }
     };
     BootMenu();
     Services::Provide<Billing, EmptyStore>();
