@@ -45,12 +45,12 @@ RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, HARD, EASY, MEDIUM, HARD, VERY_HAR
 # A player's pace: seconds from one tap to the next. tools/sweep measures the levels at it.
 PACE = 2
 
-# Made by hand: goals, board, seconds.
+# Made by hand: goals, board, and seconds, or None for the time that the level asks.
 FIXED = {
     1: ({"Duck": 3, "Donut": 3}, {"BeachBall": 3}, 120),
     2: ({"Apple": 3, "IceCream": 3}, {"Duck": 6, "Suitcase": 3}, 90),
     24: ({"Duck": 6, "Camera": 6, "Donut": 9},
-         {"BeachBall": 12, "Apple": 9, "Suitcase": 9, "IceCream": 6, "Lifebuoy": 6, "Plane": 6}, 150),
+         {"BeachBall": 12, "Apple": 9, "Suitcase": 9, "IceCream": 6, "Lifebuoy": 6, "Plane": 6}, None),
 }
 
 
@@ -83,7 +83,7 @@ def largest_pile(number):
     return min(12 + 4 * number, 50 + number, MOST_OBJECTS)
 
 
-def old_seconds_for(number, objects):
+def first_seconds_for(number, objects):
     """The first levels leave time to clear the whole pile, and more."""
     seconds = 30 + objects * max(1.6, 2 - number / 500) + (20 if number <= 10 else 0)
     return max(60, 10 * round(seconds / 10))
@@ -99,20 +99,20 @@ def seconds_needed(goal_objects, objects, goal_kinds, creatures):
     return PACE * max(taps, goal_objects - 0.5)
 
 
-def seconds_for(number, goals, board, creatures, label):
+def seconds_for(number, goals, board, creatures):
     """Enough for the taps that the level needs, with a share to spare that shrinks from level 11 to the last."""
     goal_objects, objects = sum(goals.values()), sum(goals.values()) + sum(board.values())
     if number <= 10:
-        return old_seconds_for(number, objects)
-    first, last = label[2]
+        return first_seconds_for(number, objects)
+    first, last = labelled(goals)[2]
     spare = first + (last - first) * (number - 11) / (LEVELS - 11)
     needed = seconds_needed(goal_objects, objects, len(goals), sum(creatures.values()))
     return round(needed / (1 - spare))
 
 
 def make_pile(rng, number, known):
-    label = RHYTHM[(number - 1) % len(RHYTHM)]
-    goal_counts, share = label[0], label[1][number > 10]
+    goal_counts, shares, _ = RHYTHM[(number - 1) % len(RHYTHM)]
+    share = shares[0 if number <= 10 else 1]
     goal_objects = rng.choice(goal_counts[:1 + number // 10])
     if number > 70:
         # Later levels lean to the larger counts of their label.
@@ -128,7 +128,7 @@ def make_pile(rng, number, known):
     kinds = pick_kinds(rng, known, goal_kinds + board_kinds)
     goal_kinds = min(goal_kinds, len(kinds) - 1)
     return (share_out(rng, kinds[:goal_kinds], goal_objects),
-            share_out(rng, kinds[goal_kinds:], objects - goal_objects), label)
+            share_out(rng, kinds[goal_kinds:], objects - goal_objects), None)
 
 
 def pick_creatures(rng, number):
@@ -152,9 +152,9 @@ def labelled(goals):
 
 def make_level(number, categories):
     rng = random.Random(SEED * LEVELS + number)
-    goals, board, label = FIXED.get(number) or make_pile(rng, number, list(categories)[:4 + number * 5 // 4])
+    goals, board, seconds = FIXED.get(number) or make_pile(rng, number, list(categories)[:4 + number * 5 // 4])
     met = pick_creatures(rng, number)
-    seconds = label if number in FIXED and number <= 10 else seconds_for(number, goals, board, met, labelled(goals))
+    seconds = seconds or seconds_for(number, goals, board, met)
 
     def items(counts):
         return [{"id": kind, "categoryName": categories[kind], "count": count} for kind, count in counts.items()]
