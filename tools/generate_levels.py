@@ -38,7 +38,7 @@ CREATURES = {10: (33, 2), 15: (38, 2), 12: (43, 2), 13: (49, 1), 14: (55, 1), 11
 # that a player at PACE has left, on level 11 and on the last level.
 EASY = ([6], (0.5, 0.8), (0.54, 0.48))
 MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.34, 0.28))
-HARD = ([15, 18, 21], (0.86, 0.95), (0.19, 0.15))
+HARD = ([15, 18, 21], (0.86, 0.95), (0.16, 0.13))
 VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.11, 0.08))
 RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, HARD, EASY, MEDIUM, HARD, VERY_HARD]
 
