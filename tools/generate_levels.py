@@ -33,17 +33,24 @@ FAVOURITES = ["BeachBall", "Duck", "Donut", "Apple", "IceCream", "Suitcase", "Li
 # Creature id: its first level, and the most that one level has of it.
 CREATURES = {10: (33, 2), 15: (38, 2), 12: (43, 2), 13: (49, 1), 14: (55, 1), 11: (63, 1)}
 
-# The menu labels a level by its number of goal objects. Each entry: the numbers that earn the label, and the
-# share of the largest pile so far that such a level gets.
-EASY, MEDIUM, HARD, VERY_HARD = ([6], 0.5), ([9, 12, 12], 0.68), ([15, 18, 21], 0.86), ([24, 27, 30, 36, 42], 1.0)
+# The menu labels a level by its number of goal objects. Each entry: the numbers that earn the label; the share of
+# the largest pile so far that such a level gets, on the first ten levels and after them; and the share of its time
+# that a player at PACE has left, on level 11 and on the last level.
+EASY = ([6], (0.5, 0.8), (0.54, 0.48))
+MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.34, 0.28))
+HARD = ([15, 18, 21], (0.86, 0.95), (0.16, 0.13))
+VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.11, 0.08))
 RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, HARD, EASY, MEDIUM, HARD, VERY_HARD]
 
-# Made by hand: goals, board, seconds.
+# A player's pace: seconds from one tap to the next. tools/sweep measures the levels at it.
+PACE = 2
+
+# Made by hand: goals, board, and seconds, or None for the time that the level asks.
 FIXED = {
     1: ({"Duck": 3, "Donut": 3}, {"BeachBall": 3}, 120),
     2: ({"Apple": 3, "IceCream": 3}, {"Duck": 6, "Suitcase": 3}, 90),
     24: ({"Duck": 6, "Camera": 6, "Donut": 9},
-         {"BeachBall": 12, "Apple": 9, "Suitcase": 9, "IceCream": 6, "Lifebuoy": 6, "Plane": 6}, 150),
+         {"BeachBall": 12, "Apple": 9, "Suitcase": 9, "IceCream": 6, "Lifebuoy": 6, "Plane": 6}, None),
 }
 
 
@@ -76,24 +83,52 @@ def largest_pile(number):
     return min(12 + 4 * number, 50 + number, MOST_OBJECTS)
 
 
-def seconds_for(number, objects):
-    """Time to clear the whole pile, since any object may lie on a goal. Beginners get more."""
+def first_seconds_for(number, objects):
+    """The first levels leave time to clear the whole pile, and more."""
     seconds = 30 + objects * max(1.6, 2 - number / 500) + (20 if number <= 10 else 0)
     return max(60, 10 * round(seconds / 10))
 
 
+def seconds_needed(goal_objects, objects, goal_kinds, creatures):
+    """What a level asks of a player, in seconds at PACE: a tap for each goal object, the digging for those that lie
+    under the top of the pile (which holds about 60), the taps that keep the bar clear, which grow with the rest of
+    the pile and with the goal kinds, and the creatures in the way. Fitted to what tools/sweep measures."""
+    buried = goal_objects * max(0.0, 1 - 60 / objects)
+    taps = (0.92 * goal_objects + 0.47 * buried + 0.14 * (objects - goal_objects) + 1.73 * goal_kinds
+            + 0.58 * creatures - 11.5)
+    return PACE * max(taps, goal_objects - 0.5)
+
+
+def seconds_for(number, goals, board, creatures):
+    """Enough for the taps that the level needs, with a share to spare that shrinks from level 11 to the last."""
+    goal_objects, objects = sum(goals.values()), sum(goals.values()) + sum(board.values())
+    if number <= 10:
+        return first_seconds_for(number, objects)
+    first, last = labelled(goals)[2]
+    spare = first + (last - first) * (number - 11) / (LEVELS - 11)
+    needed = seconds_needed(goal_objects, objects, len(goals), sum(creatures.values()))
+    return round(needed / (1 - spare))
+
+
 def make_pile(rng, number, known):
-    goal_counts, share = RHYTHM[(number - 1) % len(RHYTHM)]
+    goal_counts, shares, _ = RHYTHM[(number - 1) % len(RHYTHM)]
+    share = shares[0 if number <= 10 else 1]
     goal_objects = rng.choice(goal_counts[:1 + number // 10])
+    if number > 70:
+        # Later levels lean to the larger counts of their label.
+        goal_objects = max(goal_objects, rng.choice(goal_counts[len(goal_counts) * number // (2 * LEVELS):]))
     objects = 3 * round(largest_pile(number) * share * rng.uniform(0.94, 1.08) / 3)
     objects = min(max(objects, goal_objects + 9), MOST_OBJECTS)
 
-    goal_kinds = min(max(1, round(goal_objects / 6) + rng.randint(0, 1)), goal_objects // 3, 4)
+    goal_kinds = max(1, round(goal_objects / 6) + rng.randint(0, 1))
+    if number > 70 and rng.random() < number / LEVELS:
+        goal_kinds += 1
+    goal_kinds = min(goal_kinds, goal_objects // 3, 4)
     board_kinds = min(2 + objects // 14, (objects - goal_objects) // 3, MOST_KINDS - goal_kinds)
     kinds = pick_kinds(rng, known, goal_kinds + board_kinds)
     goal_kinds = min(goal_kinds, len(kinds) - 1)
     return (share_out(rng, kinds[:goal_kinds], goal_objects),
-            share_out(rng, kinds[goal_kinds:], objects - goal_objects), seconds_for(number, objects))
+            share_out(rng, kinds[goal_kinds:], objects - goal_objects), None)
 
 
 def pick_creatures(rng, number):
@@ -102,20 +137,29 @@ def pick_creatures(rng, number):
     for creature in met:
         if number - CREATURES[creature][0] < 2:
             return {creature: 1}
-    if not met or rng.random() < 0.5:
+    # More often and more of them as the levels go on.
+    if not met or rng.random() < 0.5 - 0.3 * max(0, number - 70) / LEVELS:
         return {}
-    chosen = rng.sample(met, rng.randint(1, 2 if number > 70 else 1))
+    chosen = rng.sample(met, rng.randint(1, 1 if number <= 70 else 2 if number <= 400 else 3))
     return {creature: rng.randint(1, CREATURES[creature][1]) for creature in chosen}
+
+
+def labelled(goals):
+    """The menu's label, by the number of goal objects."""
+    objects = sum(goals.values())
+    return EASY if objects <= 7 else MEDIUM if objects <= 14 else HARD if objects <= 21 else VERY_HARD
 
 
 def make_level(number, categories):
     rng = random.Random(SEED * LEVELS + number)
     goals, board, seconds = FIXED.get(number) or make_pile(rng, number, list(categories)[:4 + number * 5 // 4])
+    met = pick_creatures(rng, number)
+    seconds = seconds or seconds_for(number, goals, board, met)
 
     def items(counts):
         return [{"id": kind, "categoryName": categories[kind], "count": count} for kind, count in counts.items()]
 
-    creatures = [{"id": creature, "count": count} for creature, count in pick_creatures(rng, number).items()]
+    creatures = [{"id": creature, "count": count} for creature, count in met.items()]
     return {"level": number, "duration": seconds, "goals": items(goals), "board": items(board),
             "floorBoosters": creatures}
 

@@ -69,7 +69,9 @@ TEST_F(ShippedLevels, CanBeClearedInThreesAndUseExactlyTheExistingModels) {
         EXPECT_THAT(level.at("goals").size(), testing::AnyOf(1u, 2u, 3u, 4u));
         EXPECT_LE(kinds.size(), 14u);
         EXPECT_LE(objects, 120);
-        EXPECT_GE(level.at("duration").get<int>(), 25 + objects * 3 / 2);
+        // At least a tap every two seconds for each goal object; the first ten levels leave time for the whole pile.
+        const int number = level.at("level");
+        EXPECT_GE(level.at("duration").get<int>(), number <= 10 ? 25 + objects * 3 / 2 : 2 * Total(level.at("goals")));
         EXPECT_FALSE(kinds.contains("Plane") && kinds.contains("Rocket")) << "they look alike";
     }
     EXPECT_EQ(used, PileItems());

@@ -347,6 +347,19 @@ TEST_F(PlayTest, PileAndBarFollowAResizedWindow) {
     Invariants().Check();
 }
 
+TEST_F(PlayTest, BotKeepsToItsPace) {
+    std::map<double, float> used;
+    for (const double pace : {0.5, 2.0}) {
+        Boot();
+        EnterLevel(Level({{"Duck", 6}}, {{"Donut", 3}}, 100), 0);
+        EXPECT_TRUE(Autoplay(*game, pace));
+        used[pace] = 100 - SecondsLeft();
+        Kill();
+    }
+    // Six taps on the goal objects, with five spaces between them.
+    EXPECT_NEAR(used[2.0] - used[0.5], 5 * 1.5, 0.2);
+}
+
 struct ListedLevel : LevelTest, testing::WithParamInterface<int> {};
 
 TEST_P(ListedLevel, IsWonByTheBot) {

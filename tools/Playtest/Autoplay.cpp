@@ -3,20 +3,26 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/World.h"
 #include "Game/Gameplay/GameManager.h"
+#include "Game/Gameplay/Layers.h"
 #include "Game/Gameplay/SlotManager.h"
 #include "Playtest/LevelView.h"
 #include "Playtest/Observe.h"
 
 namespace {
 
-constexpr double kTapInterval = 0.5;
+// How often a bot that has nothing to tap looks again.
+constexpr double kLookInterval = 0.25;
 constexpr double kLongestLevel = 1800;
 // Anything faster may have moved from under the finger by the time that it comes down.
 constexpr float kSteadySpeed = 1.5f;
 
+// A goal object within this of a reachable object, across the field, and lower, is taken to lie under it.
+constexpr float kCoverRadius = 0.8f;
+
 struct Kind {
     int inBar = 0;
     std::vector<LevelView::Target> reachable;
+    int covers = 0; ///< Goal objects that lie under its reachable objects.
 };
 
 bool FollowTutorial(Playtest& game) {
@@ -48,28 +54,48 @@ std::optional<Vec2> ChooseTap() {
             ++kinds[item->myData.CategoryID].inBar;
             --room;
         }
-    for (const auto& target : LevelView::Field()) {
+    const auto field = LevelView::Field();
+    for (const auto& target : field) {
         if (target.item->myData.IsEventObject)
             return target.point;
         if (glm::length(target.item->rigidBody->Velocity()) < kSteadySpeed)
             kinds[target.item->myData.CategoryID].reachable.push_back(target);
     }
 
-    // Finish a run if that can be done: a begun one first, then a goal. Otherwise dig with the likeliest kind.
+    // A player sees goal objects through the gaps of the pile and digs where they lie.
     const auto& goals = GameManager::Instance()->questDictionary;
+    std::vector<Vec3> buried;
+    for (const auto& item : FindAll<ObjectForMatch>())
+        if (item->object().layer == Layer::Field && item->IsFree() && goals.contains(item->myData.CategoryID) &&
+            std::ranges::none_of(field, [&](const auto& target) { return target.item == item; }))
+            buried.push_back(item->myParent->Position());
+    const auto covered = [&](const LevelView::Target& target) {
+        const Vec3 top = target.item->myParent->Position();
+        return int(std::ranges::count_if(buried, [&](const Vec3& below) {
+            return below.y < top.y && glm::length(Vec2(below.x - top.x, below.z - top.z)) < kCoverRadius;
+        }));
+    };
+    for (auto& [id, kind] : kinds)
+        for (const auto& target : kind.reachable)
+            kind.covers += covered(target);
+
+    // Finish a run if that can be done: a begun one first, then a goal, then one that uncovers goals. Otherwise dig
+    // with the likeliest kind.
     const auto merit = [&](const auto& entry) {
         const Kind& kind = entry.second;
         const int missing = 3 - kind.inBar;
         const int seen = int(kind.reachable.size());
         const bool finishes = seen >= missing && room >= missing;
         return std::tuple(seen > 0, finishes, finishes ? kind.inBar : kind.inBar + seen, goals.contains(entry.first),
-                          seen);
+                          kind.covers, seen);
     };
     const auto best = std::ranges::max_element(kinds, {}, merit);
     if (best == kinds.end() || best->second.reachable.empty() || (!std::get<1>(merit(*best)) && room < 3))
         return std::nullopt;
-    const auto height = [](const LevelView::Target& target) { return target.item->myParent->Position().y; };
-    return std::ranges::max(best->second.reachable, {}, height).point;
+    const auto order = [&](const LevelView::Target& target) {
+        return std::pair(covered(target), target.item->myParent->Position().y);
+    };
+    return std::ranges::max(best->second.reachable, {}, order).point;
 }
 
 std::optional<Vec2> ChooseWayOnward() {
@@ -81,7 +107,7 @@ std::optional<Vec2> ChooseWayOnward() {
     return buttons.empty() ? std::nullopt : std::optional(Random::Pick(buttons).point);
 }
 
-bool Autoplay(Playtest& game) {
+bool Autoplay(Playtest& game, double pace) {
     game.WaitUntil("a level", LevelView::IsInLevel);
     // The pile is still falling.
     game.Wait(1);
@@ -90,10 +116,14 @@ bool Autoplay(Playtest& game) {
             throw std::runtime_error("The level was left");
         if (const auto won = Outcome())
             return *won;
-        if (!FollowTutorial(game))
-            if (const auto point = ChooseTap())
+        bool tapped = FollowTutorial(game);
+        if (!tapped)
+            if (const auto point = ChooseTap()) {
                 game.Tap(*point);
-        game.Wait(kTapInterval - 2 * Playtest::kFrameTime);
+                tapped = true;
+            }
+        // A tap takes two frames.
+        game.Wait(tapped ? std::max(pace - 2 * Playtest::kFrameTime, 0.0) : std::min(pace, kLookInterval));
     }
     throw std::runtime_error("The level never ended");
 }

@@ -25,6 +25,8 @@ public:
         return seconds;
     }
 
+    bool AtEnd() { return (stream_ >> std::ws).eof(); }
+
     std::string Rest() {
         std::string rest;
         if (!std::getline(stream_ >> std::ws, rest))
@@ -91,7 +93,7 @@ void Dispatch(Playtest& game, Arguments arguments, Json& answer) {
     } else if (command == "press") {
         game.Press(arguments.Word());
     } else if (command == "autoplay") {
-        answer["won"] = Autoplay(game);
+        answer["won"] = arguments.AtEnd() ? Autoplay(game) : Autoplay(game, arguments.Seconds());
     } else if (command == "monkey") {
         RunMonkey(game, arguments.Seconds());
     } else if (command == "shot") {
