@@ -82,6 +82,20 @@ TEST_F(PlayTest, ObjectsJoinTheirKindAndThreeMerge) {
     Invariants().Check();
 }
 
+TEST_F(PlayTest, SeventhObjectThatCompletesARunMakesRoomInAFullBar) {
+    Boot();
+    EnterLevel(FourKinds());
+    TapKinds({"Donut", "Donut", "Suitcase", "Suitcase", "BeachBall", "BeachBall"});
+    TapKinds({"Donut"}, 0);
+    EXPECT_EQ(Bar().size(), 7);
+    Play("wait 3");
+    EXPECT_THAT(Bar(), ElementsAre("Suitcase", "Suitcase", "BeachBall", "BeachBall"));
+    EXPECT_THAT(Observe::Popups(), IsEmpty());
+    EXPECT_TRUE(ClockRuns());
+    TapKinds({"Duck"});
+    EXPECT_THAT(Bar(), ElementsAre("Suitcase", "Suitcase", "BeachBall", "BeachBall", "Duck"));
+}
+
 TEST_F(PlayTest, HeldFingerHighlightsAndTheLastHighlightedObjectIsTapped) {
     Boot();
     EnterLevel(Level({{"Duck", 3}}));

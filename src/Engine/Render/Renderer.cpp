@@ -200,7 +200,7 @@ struct Renderer::Implementation {
         std::uint64_t look = Mixed(0xcbf29ce484222325, std::as_bytes(own));
         // Its first vertices may have gone into the batch that was open.
         for (const auto& batch : std::span(painter.Batches()).subspan(firstBatch > 0 ? firstBatch - 1 : 0))
-            if (std::size_t(batch.firstVertex + batch.vertexCount) > firstVertex)
+            if (std::size_t(batch.firstVertex) + std::size_t(batch.vertexCount) > firstVertex)
                 look = Mixed(Mixed(look, batch.page->serial), batch.clip);
         Vec2 low(1e9f);
         Vec2 high(-1e9f);
