@@ -184,12 +184,15 @@ TEST_F(StorageTest, AWriteFollowsNoLinkAndClearsWhatWasLeftInItsWay) {
     EXPECT_EQ(Files::Read(outside), "theirs");
     EXPECT_FALSE(fs::is_symlink(path));
 
-    // A folder that holds something is not a leftover of ours: the write fails and the folder stays.
-    fs::create_directories(temporary / "kept");
-    ExpectError("Cannot clear the leftover");
-    EXPECT_FALSE(Files::TryReplace(path, "new", Files::Durability::Cached));
-    EXPECT_EQ(ReadFile("save"), "ours");
-    EXPECT_TRUE(fs::exists(temporary / "kept"));
+    // A folder that holds something is not ours to delete: it is set aside whole, each under its own name, and
+    // the writes go on.
+    for (const char* content : {"first", "second"}) {
+        fs::create_directories(temporary / "kept");
+        Files::Replace(path, content, Files::Durability::Cached);
+        EXPECT_EQ(ReadFile("save"), content);
+    }
+    EXPECT_TRUE(fs::exists(temporary.string() + ".bad/kept"));
+    EXPECT_TRUE(fs::exists(temporary.string() + ".2.bad/kept"));
 }
 
 TEST_F(StorageTest, NothingSetAsideIsOverwritten) {

@@ -129,12 +129,14 @@ TEST_F(CountdownsTest, TickingOutlastsFailedWrites) {
     GivenProfile();
     Start();
     ExpectError("Trackables.json");
-    // A folder that holds something is not cleared away.
-    const Files::Path obstacle = Files::DataPath("Trackables.json.tmp");
-    std::filesystem::create_directories(obstacle / "kept");
+    // Every write of the file fails for a while.
+    Files::WatchSteps([](const char* step, const Files::Path& path) {
+        if (path.filename() == "Trackables.json.tmp")
+            throw std::system_error(EIO, std::generic_category(), fmt::format("Cannot {} {}", step, path.string()));
+    });
     Tracker().StartTracking("cake", 90064);
     Play("wait 2.5");
-    std::filesystem::remove_all(obstacle);
+    Files::WatchSteps({});
     Play("wait 1");
     EXPECT_THAT(ReadFile("Trackables.json"), HasSubstr("90061"));
     EXPECT_EQ(Tracker().GetTrackable("cake")->GetRemainingTimeFormatted(), "1d 1h 1m 1s ");

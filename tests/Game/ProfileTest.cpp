@@ -378,11 +378,15 @@ TEST_F(StartUpTest, CloudCopyThatCouldNotBeUpdatedIsNotAdopted) {
     GivenProfile();
     StartInto("MenuScene");
     Player::ins().playerProperties.SetCoin(1);
-    // A folder in the temporary's place, which holds something, makes every write fail.
-    std::filesystem::create_directories(options.services.cloudFolder / "PLAYER_DATA_JSON.tmp/kept");
+    // Every write of the cloud copy fails from here on.
+    Files::WatchSteps([](const char* step, const Files::Path& path) {
+        if (path.filename() == "PLAYER_DATA_JSON.tmp")
+            throw std::system_error(EIO, std::generic_category(), fmt::format("Cannot {} {}", step, path.string()));
+    });
     Player::ins().playerProperties.SetCoin(2);
     Services::Get<CloudStore>().Synchronize();
     Play("wait 1");
+    Files::WatchSteps({});
     EXPECT_EQ(Saved().playerProperties.coin, 2);
 }
 

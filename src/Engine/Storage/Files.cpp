@@ -48,13 +48,32 @@ void CheckNotRefused(const Files::Path& path) {
                                 fmt::format("Cannot write {} once a saved file could not be read", path.string()));
 }
 
+/// Renames the path to "<name>.bad", or to "<name>.2.bad" and so on when that is taken. False, with errno set,
+/// when it cannot.
+bool MoveAside(const Files::Path& path) {
+    constexpr int kMostKept = 1000;
+    for (int number = 1; number <= kMostKept; ++number) {
+        const Files::Path kept = number == 1 ? path.string() + ".bad" : fmt::format("{}.{}.bad", path.string(), number);
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 /// Whatever a killed write, or anyone else, left where the temporary goes. A folder that holds something is
-/// not ours to delete, and the write fails.
+/// not ours to delete: it is set aside whole, so that the write can go on.
 void ClearLeftover(const Files::Path& temporary) {
     if (unlink(temporary.c_str()) == 0 || errno == ENOENT)
         return;
-    if (errno != EISDIR || rmdir(temporary.c_str()) != 0)
+    if (errno == EISDIR && rmdir(temporary.c_str()) == 0)
+        return;
+    if (errno != ENOTEMPTY && errno != EEXIST)
         Fail("clear the leftover", temporary);
+    if (!MoveAside(temporary))
+        Fail("set aside the leftover", temporary);
+    Log::Warning("Set aside a folder left at {}", temporary.string());
 }
 
 class Descriptor {
@@ -210,15 +229,8 @@ bool Files::TryReplace(const Path& path, const std::string& content, Durability 
 }
 
 void Files::SetAside(const Path& path) {
-    constexpr int kMostKept = 1000;
     if (!Refusal().empty())
         return Log::Error("Cannot set {} aside: {}", path.string(), Refusal());
-    for (int number = 1; number <= kMostKept; ++number) {
-        const Path kept = number == 1 ? path.string() + ".bad" : fmt::format("{}.{}.bad", path.string(), number);
-        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
-            return;
-        if (errno != EEXIST)
-            break;
-    }
-    Log::Error("Cannot set {} aside: {}", path.string(), std::generic_category().message(errno));
+    if (!MoveAside(path))
+        Log::Error("Cannot set {} aside: {}", path.string(), std::generic_category().message(errno));
 }
