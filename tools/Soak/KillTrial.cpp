@@ -8,6 +8,7 @@
 #include "Game/TimeTracker/TimeTracker.h"
 #include "Playtest/Monkey.h"
 #include "Playtest/Observe.h"
+#include "Soak/SavedProfile.h"
 #include "Soak/Scenario.h"
 #include "Soak/Trials.h"
 
@@ -77,40 +78,43 @@ private:
     pid_t process_;
 };
 
-/// The same run again, unharmed: what it had saved after that many frames, and after one more.
-std::pair<Saved, Saved> Replay(int number, long frames) {
+/// The same run again, unharmed: what it had saved after that many frames and after one more, and each profile that
+/// it saved in between.
+struct Replayed {
+    Saved before;
+    Saved after;
+    std::vector<std::string> profiles;
+};
+
+Replayed Replay(int number, long frames) {
     struct Enough {};
     Scenario scenario(number);
-    Saved before = scenario.SavedFiles();
+    Replayed replayed{.before = scenario.SavedFiles(), .after = {}, .profiles = {}};
+    const Files::Path profile = scenario.folder / Scenario::kProfile;
     long played = 0;
     try {
         RunMonkey(scenario.Launch(), kLifetime, [&] {
-            if (++played == frames)
-                before = scenario.SavedFiles();
+            if (++played == frames) {
+                replayed.before = scenario.SavedFiles();
+                // The temporary holds the whole of the save that is about to take the profile's place.
+                Files::WatchSteps([&](const char* step, const Files::Path& path) {
+                    if (std::string_view(step) == "rename" && path == profile)
+                        replayed.profiles.push_back(Files::Read(profile.string() + ".tmp").value_or(""));
+                });
+            }
             if (played > frames)
                 throw Enough();
         });
     } catch (const Enough&) {
         scenario.CheckLog();
     }
-    return {before, scenario.SavedFiles()};
+    Files::WatchSteps({});
+    replayed.after = scenario.SavedFiles();
+    return replayed;
 }
 
-/// One frame can save several times, as when a bundle is granted; any value on the way will do.
-void CheckProfile(const std::string& found, const std::string& before, const std::string& after) {
-    const Json values = ParseJson(found).flatten();
-    const Json earlier = ParseJson(before).flatten();
-    const Json later = ParseJson(after).flatten();
-    for (const auto& [key, from] : earlier.items()) {
-        const Json value = values.value(key, Json());
-        const Json to = later.value(key, Json());
-        Demand(value == from || value == to ||
-                   (value.is_number() && std::min(from, to) < value && value < std::max(from, to)),
-               fmt::format("{} is {} but was saved as {}, then {}", key, value.dump(), from.dump(), to.dump()));
-    }
-}
-
-void CheckFiles(const Saved& found, const Saved& before, const Saved& after) {
+void CheckFiles(const Saved& found, const Replayed& replayed) {
+    const auto& [before, after, profiles] = replayed;
     for (const auto& [name, text] : found)
         Demand(Json::accept(text), name + " is not whole");
     for (const auto& [name, text] : before) {
@@ -118,9 +122,13 @@ void CheckFiles(const Saved& found, const Saved& before, const Saved& after) {
             continue;
         Demand(found.contains(name), name + " is gone");
         // A purchase passes through its file within one frame.
-        if (name == Scenario::kProfile)
-            CheckProfile(found.at(name), text, after.at(name));
-        else if (text == after.at(name) && name != "data/grantedPurchases.json" && !name.starts_with("cloud"))
+        if (name == Scenario::kProfile) {
+            // One frame can save several times, as when a bundle is granted: any of them will do.
+            std::vector<std::string> saves{text};
+            saves.insert(saves.end(), profiles.begin(), profiles.end());
+            saves.push_back(after.at(name));
+            CheckProfile(found.at(name), saves);
+        } else if (text == after.at(name) && name != "data/grantedPurchases.json" && !name.starts_with("cloud"))
             Demand(found.at(name) == text, name + " is not as it was saved");
     }
 }
@@ -256,11 +264,11 @@ void MonkeyKill(int number, int seconds, Tally& tally) {
     victim.Kill();
 
     const Saved found = scenario.SavedFiles();
-    const auto [before, after] = Replay(number, victim.Frames());
-    CheckFiles(found, before, after);
+    const Replayed replayed = Replay(number, victim.Frames());
+    CheckFiles(found, replayed);
     const std::string loaded = Relaunch(scenario);
     if (const auto saved = found.find(Scenario::kProfile); saved != found.end())
-        CheckProfile(loaded, saved->second, after.at(saved->first));
+        CheckProfile(loaded, {saved->second, replayed.after.at(saved->first)});
 
     // A day later there is a life to play with.
     scenario.End(86400);
@@ -268,7 +276,7 @@ void MonkeyKill(int number, int seconds, Tally& tally) {
     scenario.StartLevel();
     scenario.CheckLog();
     ++tally["kills"];
-    tally["kills in a frame that saved"] += before != after;
+    tally["kills in a frame that saved"] += replayed.before != replayed.after;
 }
 
 } // namespace
