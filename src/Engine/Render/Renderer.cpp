@@ -11,6 +11,9 @@
 
 namespace {
 
+/// Less than this, in pixels, is no move worth drawing again for.
+constexpr float kSlowMove = 1;
+
 constexpr const char* kFlatVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
@@ -135,9 +138,12 @@ bool IsOutOfSight(const Object& object, const DrawState& state) {
 
 /// What one graphic painted, to find what changed since the last frame.
 struct Painted {
-    std::uint64_t look; ///< Of its vertices, textures and clip.
-    Rect area;          ///< What it may cover, in pixels from the top left.
+    std::uint64_t look;  ///< Of its vertices, textures and clip.
+    std::uint64_t style; ///< The same but for where its vertices are on the screen.
+    Rect area;           ///< What it may cover, in pixels from the top left.
     bool inField;
+    std::size_t firstPlace; ///< Where its vertices were drawn, in the list of places.
+    std::size_t placeCount;
     bool operator==(const Painted& other) const { return look == other.look && inField == other.inField; }
 };
 
@@ -194,29 +200,57 @@ struct Renderer::Implementation {
 
     /// Notes what the last graphic painted, from its first vertex and the batches there were before it.
     void Remember(std::size_t firstVertex, std::size_t firstBatch, bool inField) {
-        const std::span own = std::span(painter.Vertices()).subspan(firstVertex);
+        const std::span own = painter.VerticesFrom(firstVertex);
         if (own.empty())
             return;
-        std::uint64_t look = Mixed(0xcbf29ce484222325, std::as_bytes(own));
+        std::uint64_t style = Mixed(0xcbf29ce484222325, own.size());
+        for (const Painter::Vertex& vertex : own)
+            style = Mixed(Mixed(Mixed(style, vertex.position.z), vertex.uv), vertex.color);
         // Its first vertices may have gone into the batch that was open.
         for (const auto& batch : std::span(painter.Batches()).subspan(firstBatch > 0 ? firstBatch - 1 : 0))
             if (std::size_t(batch.firstVertex) + std::size_t(batch.vertexCount) > firstVertex)
-                look = Mixed(Mixed(look, batch.page->serial), batch.clip);
+                style = Mixed(Mixed(style, batch.page->serial), batch.clip);
+        const Vec2 screen = Screen::Get().size;
+        KeepSlowMoverStill(own, style, inField, screen);
+
         Vec2 low(1e9f);
         Vec2 high(-1e9f);
+        const std::size_t firstPlace = places.size();
         for (const Painter::Vertex& vertex : own) {
             low = glm::min(low, Vec2(vertex.position));
             high = glm::max(high, Vec2(vertex.position));
+            places.push_back(vertex.position);
         }
-        const Vec2 screen = Screen::Get().size;
+        const std::uint64_t look = Mixed(style, std::as_bytes(std::span(places).subspan(firstPlace)));
         // From clip space, with a pixel to spare for rounding and smoothing.
         const Rect area{(Vec2(low.x, -high.y) + 1.f) / 2.f * screen - 2.f,
                         (Vec2(high.x, -low.y) + 1.f) / 2.f * screen + 2.f};
-        painted.push_back({look, area.Intersect(painter.brush.clip).Intersect({Vec2(0), screen}), inField});
+        painted.push_back({look, style, area.Intersect(painter.brush.clip).Intersect({Vec2(0), screen}), inField,
+                           firstPlace, own.size()});
+    }
+
+    /// A graphic that looks as it did and has moved by less than a pixel's fraction everywhere since it was last
+    /// drawn is drawn where it was: a slow one (a cloud drifting, a wheel turning) is drawn again only when the
+    /// move shows, and the picture kept stays the one that a whole drawing gives.
+    void KeepSlowMoverStill(std::span<Painter::Vertex> own, std::uint64_t style, bool inField, Vec2 screen) const {
+        const std::size_t index = painted.size();
+        if (index >= drawnPainted.size())
+            return;
+        const Painted& before = drawnPainted[index];
+        if (before.style != style || before.inField != inField || before.placeCount != own.size())
+            return;
+        const std::span kept = std::span(drawnPlaces).subspan(before.firstPlace, before.placeCount);
+        const Vec2 toPixels = screen / 2.f;
+        for (std::size_t i = 0; i < own.size(); ++i)
+            if (glm::any(glm::greaterThanEqual(glm::abs(Vec2(own[i].position - kept[i]) * toPixels), Vec2(kSlowMove))))
+                return;
+        for (std::size_t i = 0; i < own.size(); ++i)
+            own[i].position = kept[i];
     }
 
     Stages RecordAll(Graphics graphics, const Camera* camera, bool hasModels) {
         painted.clear();
+        places.clear();
         fieldOfItsOwn = hasModels;
         atlas.BeginFrame();
         painter.BeginFrame(rasterizingBudget);
@@ -297,6 +331,7 @@ struct Renderer::Implementation {
         if (changes.overlay)
             damage.All();
         drawnPainted.swap(painted);
+        drawnPlaces.swap(places);
         drawnSetting = setting;
         last = {.drawn = !damage.IsEmpty(), .wholeField = damage.IsAll()};
         if (damage.IsEmpty())
@@ -370,6 +405,8 @@ struct Renderer::Implementation {
     std::optional<Gl::Target> scaledField;
     std::vector<Painted> painted;
     std::vector<Painted> drawnPainted;
+    std::vector<Vec3> places; ///< Of the vertices of the graphics painted, each after the last.
+    std::vector<Vec3> drawnPlaces;
     bool fieldOfItsOwn = false; ///< Whether the field is drawn as a picture of its own.
     Setting drawnSetting;
     bool reuse = true;
