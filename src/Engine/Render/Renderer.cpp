@@ -8,6 +8,7 @@
 #include "Engine/Ui/Canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -73,9 +74,20 @@ void Scissor(const Rect& clip, const Rect& area) {
     glScissor(min.x, screen.y - max.y, max.x - min.x, max.y - min.y);
 }
 
+/// Each step is one to one, so that the hash of two lists that differ in a word differs.
 std::uint64_t Mixed(std::uint64_t hash, std::span<const std::byte> bytes) {
-    for (const std::byte byte : bytes)
-        hash = (hash ^ std::uint64_t(byte)) * 0x100000001b3;
+    const auto step = [&](std::uint64_t word) {
+        hash = (hash ^ word) * 0x100000001b3;
+        hash ^= hash >> 32;
+    };
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= bytes.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, &bytes[i], sizeof word);
+        step(word);
+    }
+    for (; i < bytes.size(); ++i)
+        step(std::uint64_t(bytes[i]));
     return hash;
 }
 
@@ -204,8 +216,14 @@ struct Renderer::Implementation {
         if (own.empty())
             return;
         std::uint64_t style = Mixed(0xcbf29ce484222325, own.size());
-        for (const Painter::Vertex& vertex : own)
-            style = Mixed(Mixed(Mixed(style, vertex.position.z), vertex.uv), vertex.color);
+        for (const Painter::Vertex& vertex : own) {
+            const struct {
+                float depth;
+                Vec2 uv;
+                glm::u8vec4 color;
+            } rest{vertex.position.z, vertex.uv, vertex.color};
+            style = Mixed(style, rest);
+        }
         // Its first vertices may have gone into the batch that was open.
         for (const auto& batch : std::span(painter.Batches()).subspan(firstBatch > 0 ? firstBatch - 1 : 0))
             if (std::size_t(batch.firstVertex) + std::size_t(batch.vertexCount) > firstVertex)
