@@ -279,10 +279,31 @@ struct Renderer::Implementation {
         stages.underOverlay = Record(graphics.first(under), Space::Interface, camera);
         Record(graphics, Space::Overlay, camera);
         stages.all = Record(graphics.subspan(under), Space::Interface, camera);
+        FindBatchAreas();
         glBindBuffer(GL_ARRAY_BUFFER, vertices);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(painter.Vertices()).size_bytes()), painter.Vertices().data(),
                      GL_STREAM_DRAW);
         return stages;
+    }
+
+    /// Where each batch may paint, in pixels from the top left, so that a part drawn again skips the others.
+    void FindBatchAreas() {
+        const Vec2 screen = Screen::Get().size;
+        batchAreas.clear();
+        for (const auto& batch : painter.Batches()) {
+            Vec2 low(1e9f);
+            Vec2 high(-1e9f);
+            for (const Painter::Vertex& vertex :
+                 std::span(painter.Vertices())
+                     .subspan(std::size_t(batch.firstVertex), std::size_t(batch.vertexCount))) {
+                low = glm::min(low, Vec2(vertex.position));
+                high = glm::max(high, Vec2(vertex.position));
+            }
+            // With a pixel to spare for rounding and smoothing, as for the graphics.
+            const Rect area{(Vec2(low.x, -high.y) + 1.f) / 2.f * screen - 2.f,
+                            (Vec2(high.x, -low.y) + 1.f) / 2.f * screen + 2.f};
+            batchAreas.push_back(area.Intersect(batch.clip));
+        }
     }
 
     void DrawBatches(std::size_t first, std::size_t end, bool behindModels, const Rect& area) const {
@@ -293,7 +314,10 @@ struct Renderer::Implementation {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         flat.Use();
         glBindVertexArray(layout);
-        for (const auto& batch : std::span(painter.Batches()).subspan(first, end - first)) {
+        for (std::size_t i = first; i < end; ++i) {
+            const Painter::Batch& batch = painter.Batches()[i];
+            if (area != kEverywhere && batchAreas[i].Intersect(area).IsEmpty())
+                continue;
             Scissor(batch.clip, area);
             glBindTexture(GL_TEXTURE_2D, batch.page->texture);
             glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
@@ -425,6 +449,7 @@ struct Renderer::Implementation {
     std::vector<Painted> drawnPainted;
     std::vector<Vec3> places; ///< Of the vertices of the graphics painted, each after the last.
     std::vector<Vec3> drawnPlaces;
+    std::vector<Rect> batchAreas;
     bool fieldOfItsOwn = false; ///< Whether the field is drawn as a picture of its own.
     Setting drawnSetting;
     bool reuse = true;
