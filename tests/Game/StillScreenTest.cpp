@@ -1,4 +1,7 @@
+#include "Content/Kit/Palette.h"
+#include "Content/Kit/Widgets.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Ui/Canvas.h"
 #include "Playtest/LevelView.h"
 #include "Support/LevelFixture.h"
 
@@ -58,8 +61,11 @@ protected:
 
 TEST_F(StillScreenTest, RestingLevelKeepsItsFieldAndLooksAsIfDrawnWhole) {
     EnterRestingLevel();
-    // The clock's bar shrinks on every frame.
-    EXPECT_EQ(Draw(2), std::pair(0, 120));
+    // The clock's bar shrinks on every frame, by a whole pixel only now and then.
+    const auto [whole, drawn] = Draw(2);
+    EXPECT_EQ(whole, 0);
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, 20);
     EXPECT_EQ(PixelsOffTheWhole(), 0);
 
     // A tap lifts an object into the bar, and the pile settles again.
@@ -101,6 +107,29 @@ TEST_F(StillScreenTest, MenuDrawsWhatMovesAndLooksAsIfDrawnWhole) {
     EXPECT_EQ(PixelsOffTheWhole(), 0);
     Draw(3);
     EXPECT_EQ(PixelsOffTheWhole(), 0);
+}
+
+TEST_F(StillScreenTest, SlowMoverIsDrawnAgainOnceItsMoveShows) {
+    struct Case {
+        float pixelsPerFrame;
+        int drawnIn40;
+    };
+    for (const auto [pixelsPerFrame, drawnIn40] : {Case{0.3f, 10}, Case{0.15f, 5}, Case{1.5f, 40}}) {
+        EnterRestingLevel();
+        Play("press OpenLeavePopup");
+        Draw(3);
+        Object& canvas = NewCanvas("Mover", 50);
+        Object& mover = AddImage(canvas, Box::At(0, 0, 200, 120), Backdrop(kWhite, kBlack)).object();
+        Draw(Playtest::kFrameTime);
+        const float step = pixelsPerFrame / canvas.Get<Canvas>()->PixelsPerUnit();
+        int drawn = 0;
+        for (int frame = 1; frame <= 40; ++frame) {
+            mover.SetAnchoredPosition({step * float(frame), 0});
+            drawn += Draw(Playtest::kFrameTime).second;
+            EXPECT_EQ(PixelsOffTheWhole(), 0) << pixelsPerFrame << " frame " << frame;
+        }
+        EXPECT_NEAR(drawn, drawnIn40, 1) << pixelsPerFrame;
+    }
 }
 
 TEST_F(StillScreenTest, ResizedScreenIsDrawnWhole) {

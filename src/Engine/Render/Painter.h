@@ -81,6 +81,8 @@ public:
     /// Ends the current batch and returns the number so far.
     std::size_t Cut();
     const std::vector<Vertex>& Vertices() const { return vertices_; }
+    /// Those recorded from `first` on, to be moved before they are drawn.
+    std::span<Vertex> VerticesFrom(std::size_t first) { return std::span(vertices_).subspan(first); }
     const std::vector<Batch>& Batches() const { return batches_; }
 
 private:

@@ -8,8 +8,12 @@
 #include "Engine/Ui/Canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
+
+/// Less than this, in pixels, is no move worth drawing again for.
+constexpr float kSlowMove = 1;
 
 constexpr const char* kFlatVertex = R"(
 layout(location = 0) in vec3 position;
@@ -70,9 +74,20 @@ void Scissor(const Rect& clip, const Rect& area) {
     glScissor(min.x, screen.y - max.y, max.x - min.x, max.y - min.y);
 }
 
+/// Each step is one to one, so that the hash of two lists that differ in a word differs.
 std::uint64_t Mixed(std::uint64_t hash, std::span<const std::byte> bytes) {
-    for (const std::byte byte : bytes)
-        hash = (hash ^ std::uint64_t(byte)) * 0x100000001b3;
+    const auto step = [&](std::uint64_t word) {
+        hash = (hash ^ word) * 0x100000001b3;
+        hash ^= hash >> 32;
+    };
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= bytes.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, &bytes[i], sizeof word);
+        step(word);
+    }
+    for (; i < bytes.size(); ++i)
+        step(std::uint64_t(bytes[i]));
     return hash;
 }
 
@@ -135,9 +150,12 @@ bool IsOutOfSight(const Object& object, const DrawState& state) {
 
 /// What one graphic painted, to find what changed since the last frame.
 struct Painted {
-    std::uint64_t look; ///< Of its vertices, textures and clip.
-    Rect area;          ///< What it may cover, in pixels from the top left.
+    std::uint64_t look;  ///< Of its vertices, textures and clip.
+    std::uint64_t style; ///< The same but for where its vertices are on the screen.
+    Rect area;           ///< What it may cover, in pixels from the top left.
     bool inField;
+    std::size_t firstPlace; ///< Where its vertices were drawn, in the list of places.
+    std::size_t placeCount;
     bool operator==(const Painted& other) const { return look == other.look && inField == other.inField; }
 };
 
@@ -194,29 +212,63 @@ struct Renderer::Implementation {
 
     /// Notes what the last graphic painted, from its first vertex and the batches there were before it.
     void Remember(std::size_t firstVertex, std::size_t firstBatch, bool inField) {
-        const std::span own = std::span(painter.Vertices()).subspan(firstVertex);
+        const std::span own = painter.VerticesFrom(firstVertex);
         if (own.empty())
             return;
-        std::uint64_t look = Mixed(0xcbf29ce484222325, std::as_bytes(own));
+        std::uint64_t style = Mixed(0xcbf29ce484222325, own.size());
+        for (const Painter::Vertex& vertex : own) {
+            const struct {
+                float depth;
+                Vec2 uv;
+                glm::u8vec4 color;
+            } rest{vertex.position.z, vertex.uv, vertex.color};
+            style = Mixed(style, rest);
+        }
         // Its first vertices may have gone into the batch that was open.
         for (const auto& batch : std::span(painter.Batches()).subspan(firstBatch > 0 ? firstBatch - 1 : 0))
             if (std::size_t(batch.firstVertex) + std::size_t(batch.vertexCount) > firstVertex)
-                look = Mixed(Mixed(look, batch.page->serial), batch.clip);
+                style = Mixed(Mixed(style, batch.page->serial), batch.clip);
+        const Vec2 screen = Screen::Get().size;
+        KeepSlowMoverStill(own, style, inField, screen);
+
         Vec2 low(1e9f);
         Vec2 high(-1e9f);
+        const std::size_t firstPlace = places.size();
         for (const Painter::Vertex& vertex : own) {
             low = glm::min(low, Vec2(vertex.position));
             high = glm::max(high, Vec2(vertex.position));
+            places.push_back(vertex.position);
         }
-        const Vec2 screen = Screen::Get().size;
+        const std::uint64_t look = Mixed(style, std::as_bytes(std::span(places).subspan(firstPlace)));
         // From clip space, with a pixel to spare for rounding and smoothing.
         const Rect area{(Vec2(low.x, -high.y) + 1.f) / 2.f * screen - 2.f,
                         (Vec2(high.x, -low.y) + 1.f) / 2.f * screen + 2.f};
-        painted.push_back({look, area.Intersect(painter.brush.clip).Intersect({Vec2(0), screen}), inField});
+        painted.push_back({look, style, area.Intersect(painter.brush.clip).Intersect({Vec2(0), screen}), inField,
+                           firstPlace, own.size()});
+    }
+
+    /// A graphic that looks as it did and has moved by less than a pixel's fraction everywhere since it was last
+    /// drawn is drawn where it was: a slow one (a cloud drifting, a wheel turning) is drawn again only when the
+    /// move shows, and the picture kept stays the one that a whole drawing gives.
+    void KeepSlowMoverStill(std::span<Painter::Vertex> own, std::uint64_t style, bool inField, Vec2 screen) const {
+        const std::size_t index = painted.size();
+        if (index >= drawnPainted.size())
+            return;
+        const Painted& before = drawnPainted[index];
+        if (before.style != style || before.inField != inField || before.placeCount != own.size())
+            return;
+        const std::span kept = std::span(drawnPlaces).subspan(before.firstPlace, before.placeCount);
+        const Vec2 toPixels = screen / 2.f;
+        for (std::size_t i = 0; i < own.size(); ++i)
+            if (glm::any(glm::greaterThanEqual(glm::abs(Vec2(own[i].position - kept[i]) * toPixels), Vec2(kSlowMove))))
+                return;
+        for (std::size_t i = 0; i < own.size(); ++i)
+            own[i].position = kept[i];
     }
 
     Stages RecordAll(Graphics graphics, const Camera* camera, bool hasModels) {
         painted.clear();
+        places.clear();
         fieldOfItsOwn = hasModels;
         atlas.BeginFrame();
         painter.BeginFrame(rasterizingBudget);
@@ -227,10 +279,31 @@ struct Renderer::Implementation {
         stages.underOverlay = Record(graphics.first(under), Space::Interface, camera);
         Record(graphics, Space::Overlay, camera);
         stages.all = Record(graphics.subspan(under), Space::Interface, camera);
+        FindBatchAreas();
         glBindBuffer(GL_ARRAY_BUFFER, vertices);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(painter.Vertices()).size_bytes()), painter.Vertices().data(),
                      GL_STREAM_DRAW);
         return stages;
+    }
+
+    /// Where each batch may paint, in pixels from the top left, so that a part drawn again skips the others.
+    void FindBatchAreas() {
+        const Vec2 screen = Screen::Get().size;
+        batchAreas.clear();
+        for (const auto& batch : painter.Batches()) {
+            Vec2 low(1e9f);
+            Vec2 high(-1e9f);
+            for (const Painter::Vertex& vertex :
+                 std::span(painter.Vertices())
+                     .subspan(std::size_t(batch.firstVertex), std::size_t(batch.vertexCount))) {
+                low = glm::min(low, Vec2(vertex.position));
+                high = glm::max(high, Vec2(vertex.position));
+            }
+            // With a pixel to spare for rounding and smoothing, as for the graphics.
+            const Rect area{(Vec2(low.x, -high.y) + 1.f) / 2.f * screen - 2.f,
+                            (Vec2(high.x, -low.y) + 1.f) / 2.f * screen + 2.f};
+            batchAreas.push_back(area.Intersect(batch.clip));
+        }
     }
 
     void DrawBatches(std::size_t first, std::size_t end, bool behindModels, const Rect& area) const {
@@ -241,7 +314,10 @@ struct Renderer::Implementation {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         flat.Use();
         glBindVertexArray(layout);
-        for (const auto& batch : std::span(painter.Batches()).subspan(first, end - first)) {
+        for (std::size_t i = first; i < end; ++i) {
+            const Painter::Batch& batch = painter.Batches()[i];
+            if (area != kEverywhere && batchAreas[i].Intersect(area).IsEmpty())
+                continue;
             Scissor(batch.clip, area);
             glBindTexture(GL_TEXTURE_2D, batch.page->texture);
             glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
@@ -297,6 +373,7 @@ struct Renderer::Implementation {
         if (changes.overlay)
             damage.All();
         drawnPainted.swap(painted);
+        drawnPlaces.swap(places);
         drawnSetting = setting;
         last = {.drawn = !damage.IsEmpty(), .wholeField = damage.IsAll()};
         if (damage.IsEmpty())
@@ -370,6 +447,9 @@ struct Renderer::Implementation {
     std::optional<Gl::Target> scaledField;
     std::vector<Painted> painted;
     std::vector<Painted> drawnPainted;
+    std::vector<Vec3> places; ///< Of the vertices of the graphics painted, each after the last.
+    std::vector<Vec3> drawnPlaces;
+    std::vector<Rect> batchAreas;
     bool fieldOfItsOwn = false; ///< Whether the field is drawn as a picture of its own.
     Setting drawnSetting;
     bool reuse = true;
