@@ -35,11 +35,13 @@ CREATURES = {10: (33, 2), 15: (38, 2), 12: (43, 2), 13: (49, 1), 14: (55, 1), 11
 
 # The menu labels a level by its number of goal objects. Each entry: the numbers that earn the label; the share of
 # the largest pile so far that such a level gets, on the first ten levels and after them; and the share of its time
-# that a player at PACE has left, on level 11 and on the last level.
-EASY = ([6], (0.5, 0.8), (0.54, 0.48))
-MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.34, 0.28))
-HARD = ([15, 18, 21], (0.86, 0.95), (0.16, 0.13))
-VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.11, 0.08))
+# that a player at PACE has left, on level 11 and on the last level; and the seconds more for each creature. On
+# average a creature costs about a tap, but one that gets in the way at a bad moment costs several, and the levels
+# that a player at PACE loses are those with creatures: where little time is to spare, each needs a margin.
+EASY = ([6], (0.5, 0.8), (0.54, 0.48), 0)
+MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.34, 0.28), 0)
+HARD = ([15, 18, 21], (0.86, 0.95), (0.12, 0.09), 3)
+VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.05, 0.02), 3)
 RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, HARD, EASY, MEDIUM, HARD, VERY_HARD]
 
 # A player's pace: seconds from one tap to the next. tools/sweep measures the levels at it.
@@ -100,18 +102,19 @@ def seconds_needed(goal_objects, objects, goal_kinds, creatures):
 
 
 def seconds_for(number, goals, board, creatures):
-    """Enough for the taps that the level needs, with a share to spare that shrinks from level 11 to the last."""
+    """Enough for the taps that the level needs, with a share to spare that shrinks from level 11 to the last, and a
+    margin for each creature."""
     goal_objects, objects = sum(goals.values()), sum(goals.values()) + sum(board.values())
     if number <= 10:
         return first_seconds_for(number, objects)
-    first, last = labelled(goals)[2]
+    _, _, (first, last), margin = labelled(goals)
     spare = first + (last - first) * (number - 11) / (LEVELS - 11)
     needed = seconds_needed(goal_objects, objects, len(goals), sum(creatures.values()))
-    return round(needed / (1 - spare))
+    return round(needed / (1 - spare) + margin * sum(creatures.values()))
 
 
 def make_pile(rng, number, known):
-    goal_counts, shares, _ = RHYTHM[(number - 1) % len(RHYTHM)]
+    goal_counts, shares, _, _ = RHYTHM[(number - 1) % len(RHYTHM)]
     share = shares[0 if number <= 10 else 1]
     goal_objects = rng.choice(goal_counts[:1 + number // 10])
     if number > 70:
