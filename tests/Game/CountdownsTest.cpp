@@ -130,10 +130,7 @@ TEST_F(CountdownsTest, TickingOutlastsFailedWrites) {
     Start();
     ExpectError("Trackables.json");
     // Every write of the file fails for a while.
-    Files::WatchSteps([](const char* step, const Files::Path& path) {
-        if (path.filename() == "Trackables.json.tmp")
-            throw std::system_error(EIO, std::generic_category(), fmt::format("Cannot {} {}", step, path.string()));
-    });
+    FailStepsOn("Trackables.json.tmp");
     Tracker().StartTracking("cake", 90064);
     Play("wait 2.5");
     Files::WatchSteps({});

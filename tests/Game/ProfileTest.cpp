@@ -379,10 +379,7 @@ TEST_F(StartUpTest, CloudCopyThatCouldNotBeUpdatedIsNotAdopted) {
     StartInto("MenuScene");
     Player::ins().playerProperties.SetCoin(1);
     // Every write of the cloud copy fails from here on.
-    Files::WatchSteps([](const char* step, const Files::Path& path) {
-        if (path.filename() == "PLAYER_DATA_JSON.tmp")
-            throw std::system_error(EIO, std::generic_category(), fmt::format("Cannot {} {}", step, path.string()));
-    });
+    FailStepsOn("PLAYER_DATA_JSON.tmp");
     Player::ins().playerProperties.SetCoin(2);
     Services::Get<CloudStore>().Synchronize();
     Play("wait 1");

@@ -7,7 +7,9 @@
 #include "Playtest/Commands.h"
 #include "Playtest/Observe.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <system_error>
 
 namespace {
 
@@ -61,6 +63,13 @@ std::string SandboxTest::ReadFile(const std::string& name) const {
 
 void SandboxTest::WriteFile(const std::string& name, const std::string& content) const {
     Files::Replace(options.application.dataFolder / name, content, Files::Durability::Cached);
+}
+
+void SandboxTest::FailStepsOn(const std::string& fileName) {
+    Files::WatchSteps([fileName](const char* step, const Files::Path& path) {
+        if (path.filename() == fileName)
+            throw std::system_error(EIO, std::generic_category(), fmt::format("Cannot {} {}", step, path.string()));
+    });
 }
 
 void EngineTest::Restart() { application.emplace(options.application); }

@@ -23,6 +23,9 @@ protected:
     /// In the data folder. A missing file reads as empty.
     std::string ReadFile(const std::string& name) const;
     void WriteFile(const std::string& name, const std::string& content) const;
+    /// From now on every step on the disk of a file of that name, in any folder, fails as a disk error would,
+    /// until `Files::WatchSteps({})`.
+    static void FailStepsOn(const std::string& fileName);
 
     Files::Path folder;
     /// For the next start. The date is virtual, and the data folder is inside `folder`.
