@@ -74,13 +74,14 @@ private:
         Screen& screen = Screen::Get();
         const Viewport viewport = window_.CurrentViewport();
         screen.size = viewport.PictureSize();
+        const bool exposed = std::exchange(mustPresent_, false);
+        const bool resized = std::exchange(presentedSurface_, viewport.surface) != viewport.surface;
+        renderer_.ShowOn(viewport.surface, !exposed && !resized);
         bool drawn = false;
         application_.Step(Lap(), [&] { drawn = renderer_.Draw(); });
         // A picture that has not changed stays on show as it is.
-        const bool exposed = std::exchange(mustPresent_, false);
-        const bool resized = std::exchange(presentedSurface_, viewport.surface) != viewport.surface;
         if (drawn || exposed || resized) {
-            renderer_.Present(viewport.surface, !exposed && !resized);
+            renderer_.Present();
             SDL_GL_SwapWindow(window_.Handle());
         }
         screen.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

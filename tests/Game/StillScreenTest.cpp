@@ -1,6 +1,7 @@
 #include "Content/Kit/Palette.h"
 #include "Content/Kit/Widgets.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Render/Gl.h"
 #include "Engine/Ui/Canvas.h"
 #include "Playtest/LevelView.h"
 #include "Support/LevelFixture.h"
@@ -10,81 +11,123 @@ namespace {
 /// The game drawn every frame, as in its window, where a picture is drawn again only where it changed.
 class StillScreenTest : public LevelTest {
 protected:
-    /// Rasterises whatever a frame needs, so that the second drawing of a frame has nothing left to add.
-    void Open() {
-        window.emplace(Window::Kind::Offscreen, Screen::Get().size);
+    /// Rasterises whatever a frame needs, so that the second drawing of a frame has nothing left to add. On a
+    /// surface, it draws straight on that of a window larger than the screen, with the picture in the middle.
+    void Open(bool onSurface = false) {
+        window.emplace(Window::Kind::Offscreen, Screen::Get().size + (onSurface ? Pixels(60, 40) : Pixels(0)));
         renderer.emplace(Renderer::Smoothing::Never);
+        surface.reset();
+        if (onSurface)
+            surface = window->CurrentViewport().surface;
+    }
+
+    /// As the window does, which shows a picture drawn on one of its own.
+    void DrawOnce() {
+        if (!surface)
+            return void(renderer->Draw());
+        renderer->ShowOn(*surface, true);
+        if (renderer->Draw())
+            renderer->Present();
     }
 
     /// Plays and draws `seconds`, and counts the frames that drew the field again, and those that drew anything.
     std::pair<int, int> Draw(double seconds) {
         std::pair<int, int> counts;
         for (long frame = std::lround(seconds / Playtest::kFrameTime); frame > 0; --frame) {
-            Application::Get().Step(Playtest::kFrameTime, [&] { renderer->Draw(); });
+            Application::Get().Step(Playtest::kFrameTime, [&] { DrawOnce(); });
             counts.first += renderer->LastFrame().wholeField;
             counts.second += renderer->LastFrame().drawn;
         }
         return counts;
     }
 
-    /// Plays one frame that is drawn as it comes, then whole, and counts the pixels that differ. Once the whole
-    /// picture is the one to follow, it draws in part again.
+    /// Plays one frame that is drawn as it comes, then whole, and counts the pixels that differ, and on a surface
+    /// the corners of the bars around the picture that are not black. Once the whole picture is the one to follow,
+    /// it draws in part again.
     int PixelsOffTheWhole() {
         Bitmap reused;
         Bitmap whole;
         Application::Get().Step(Playtest::kFrameTime, [&] {
-            renderer->Draw();
+            DrawOnce();
             reused = renderer->ReadPicture();
             renderer->ReusePictures(false);
-            renderer->Draw();
+            DrawOnce();
             whole = renderer->ReadPicture();
             renderer->ReusePictures(true);
         });
         int count = 0;
         for (std::size_t i = 0; i < whole.pixels.size(); ++i)
             count += reused.pixels[i] != whole.pixels[i];
+        return count + (surface ? LitBarCorners() : 0);
+    }
+
+    int LitBarCorners() const {
+        const Pixels bar = (*surface - Screen::Get().size) / 2;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        int count = 0;
+        for (const Pixels corner : {Pixels(0), *surface - 1 - bar / 2, Pixels(bar.x / 2, surface->y - 1)}) {
+            glm::u8vec4 pixel;
+            glReadPixels(corner.x, corner.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+            count += glm::u8vec3(pixel) != glm::u8vec3(0);
+        }
         return count;
     }
 
-    void EnterRestingLevel() {
+    void EnterRestingLevel(bool onSurface = false) {
         Boot(R"({"Level": 40})");
         EnterLevel(Level({{"Duck", 30}}, {{"Apple", 30}, {"Donut", 30}, {"Camera", 30}}), 6);
-        Open();
+        Open(onSurface);
         Draw(1);
+    }
+
+    void CheckMenu(bool onSurface) {
+        Boot(R"({"Level": 10})");
+        Open(onSurface);
+        Draw(4);
+        const auto [whole, drawn] = Draw(1);
+        EXPECT_EQ(whole, 0);
+        EXPECT_EQ(drawn, 60);
+        EXPECT_EQ(PixelsOffTheWhole(), 0);
+        Draw(3);
+        EXPECT_EQ(PixelsOffTheWhole(), 0);
     }
 
     std::optional<Window> window;
     std::optional<Renderer> renderer;
+    std::optional<Pixels> surface;
 };
 
 } // namespace
 
 TEST_F(StillScreenTest, RestingLevelKeepsItsFieldAndLooksAsIfDrawnWhole) {
-    EnterRestingLevel();
-    // The clock's bar shrinks on every frame, by a whole pixel only now and then.
-    const auto [whole, drawn] = Draw(2);
-    EXPECT_EQ(whole, 0);
-    EXPECT_GT(drawn, 0);
-    EXPECT_LT(drawn, 20);
-    EXPECT_EQ(PixelsOffTheWhole(), 0);
+    for (const bool onSurface : {false, true}) {
+        SCOPED_TRACE(onSurface ? "on a surface" : "on a picture of its own");
+        EnterRestingLevel(onSurface);
+        // The clock's bar shrinks on every frame, by a whole pixel only now and then.
+        const auto [whole, drawn] = Draw(2);
+        EXPECT_EQ(whole, 0);
+        EXPECT_GT(drawn, 0);
+        EXPECT_LT(drawn, 20);
+        EXPECT_EQ(PixelsOffTheWhole(), 0);
 
-    // A tap lifts an object into the bar, and the pile settles again.
-    const auto field = LevelView::Field();
-    ASSERT_FALSE(field.empty());
-    game->Tap(field.front().point);
-    for (int check = 0; check < 6; ++check) {
-        EXPECT_GT(Draw(0.1).first, 0) << "check " << check;
-        EXPECT_EQ(PixelsOffTheWhole(), 0) << "check " << check;
-    }
-    Draw(5);
-    EXPECT_EQ(Draw(1).first, 0);
-    EXPECT_EQ(PixelsOffTheWhole(), 0);
+        // A tap lifts an object into the bar, over the interface, and the pile settles again.
+        const auto field = LevelView::Field();
+        ASSERT_FALSE(field.empty());
+        game->Tap(field.front().point);
+        for (int check = 0; check < 6; ++check) {
+            EXPECT_GT(Draw(0.1).first, 0) << "check " << check;
+            EXPECT_EQ(PixelsOffTheWhole(), 0) << "check " << check;
+        }
+        Draw(5);
+        EXPECT_EQ(Draw(1).first, 0);
+        EXPECT_EQ(PixelsOffTheWhole(), 0);
 
-    // A popup over a kept field, as it opens and once it is open.
-    Play("press OpenLeavePopup");
-    for (int check = 0; check < 4; ++check) {
-        Draw(0.15);
-        EXPECT_EQ(PixelsOffTheWhole(), 0) << "check " << check;
+        // A popup over a kept field, as it opens and once it is open.
+        Play("press OpenLeavePopup");
+        for (int check = 0; check < 4; ++check) {
+            Draw(0.15);
+            EXPECT_EQ(PixelsOffTheWhole(), 0) << "check " << check;
+        }
     }
 }
 
@@ -97,16 +140,44 @@ TEST_F(StillScreenTest, PausedLevelDrawsNothing) {
     EXPECT_EQ(PixelsOffTheWhole(), 0);
 }
 
-TEST_F(StillScreenTest, MenuDrawsWhatMovesAndLooksAsIfDrawnWhole) {
+TEST_F(StillScreenTest, MenuDrawsWhatMovesAndLooksAsIfDrawnWhole) { CheckMenu(false); }
+
+TEST_F(StillScreenTest, MenuDrawnOnASurfaceLooksAsIfDrawnWhole) {
+    CheckMenu(true);
+    // A surface that no longer shows the picture, as after the window was covered, is drawn on whole.
+    renderer->ShowOn(*surface, false);
+    Application::Get().Step(Playtest::kFrameTime, [&] { renderer->Draw(); });
+    EXPECT_TRUE(renderer->LastFrame().wholeField);
+    EXPECT_EQ(PixelsOffTheWhole(), 0);
+}
+
+TEST_F(StillScreenTest, PictureDrawnOnASurfaceIsTheOneOfItsOwn) {
     Boot(R"({"Level": 10})");
-    Open();
-    Draw(4);
-    const auto [whole, drawn] = Draw(1);
-    EXPECT_EQ(whole, 0);
-    EXPECT_EQ(drawn, 60);
-    EXPECT_EQ(PixelsOffTheWhole(), 0);
-    Draw(3);
-    EXPECT_EQ(PixelsOffTheWhole(), 0);
+    Open(true);
+    Draw(2);
+    // Both afresh, so that neither keeps a slow mover where it was.
+    renderer.emplace(Renderer::Smoothing::Never);
+    Renderer own(Renderer::Smoothing::Never);
+    Bitmap onSurface;
+    Bitmap itsOwn;
+    Application::Get().Step(Playtest::kFrameTime, [&] {
+        DrawOnce();
+        onSurface = renderer->ReadPicture();
+        own.Draw();
+        itsOwn = own.ReadPicture();
+    });
+    ASSERT_EQ(onSurface.size, itsOwn.size);
+    // Blending rounds a little differently on the window's format: a level at most, at a few edges.
+    int off = 0;
+    int mostOff = 0;
+    for (std::size_t i = 0; i < itsOwn.pixels.size(); ++i) {
+        const glm::ivec4 step = glm::abs(glm::ivec4(onSurface.pixels[i]) - glm::ivec4(itsOwn.pixels[i]));
+        off += step != glm::ivec4(0);
+        mostOff = std::max({mostOff, step.r, step.g, step.b, step.a});
+    }
+    EXPECT_LE(mostOff, 1);
+    EXPECT_LT(off, int(itsOwn.pixels.size()) / 1000);
+    EXPECT_EQ(LitBarCorners(), 0);
 }
 
 TEST_F(StillScreenTest, SlowMoverIsDrawnAgainOnceItsMoveShows) {

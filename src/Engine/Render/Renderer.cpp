@@ -62,16 +62,24 @@ int SampleCount(Renderer::Smoothing smoothing) {
     return wanted ? std::min(most, 4) : 0;
 }
 
-/// Limits drawing to `clip` within `area`, both in pixels from the top left.
-void Scissor(const Rect& clip, const Rect& area) {
+/// Where the picture lies in the bound target: from `corner`, upwards as OpenGL counts, the `Screen`'s size.
+struct Placing {
+    Pixels corner{0};
+    bool framed = false; ///< Whether the target reaches beyond the picture.
+};
+
+/// Limits drawing to `clip` within `area`, both in pixels from the top left of the picture, and always to the
+/// picture.
+void Scissor(const Rect& clip, const Rect& area, const Placing& placing) {
     const Rect both = clip == kEverywhere ? area : area == kEverywhere ? clip : clip.Intersect(area);
-    if (both == kEverywhere)
+    if (both == kEverywhere && !placing.framed)
         return glDisable(GL_SCISSOR_TEST);
     const Pixels screen = Screen::Get().size;
-    const Pixels min = glm::clamp(glm::round(both.min), Vec2(0), Vec2(screen));
-    const Pixels max = glm::clamp(glm::round(both.max), Vec2(min), Vec2(screen));
+    const Rect within = both == kEverywhere ? Rect{Vec2(0), Vec2(screen)} : both;
+    const Pixels min = glm::clamp(glm::round(within.min), Vec2(0), Vec2(screen));
+    const Pixels max = glm::clamp(glm::round(within.max), Vec2(min), Vec2(screen));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(min.x, screen.y - max.y, max.x - min.x, max.y - min.y);
+    glScissor(placing.corner.x + min.x, placing.corner.y + screen.y - max.y, max.x - min.x, max.y - min.y);
 }
 
 /// Each step is one to one, so that the hash of two lists that differ in a word differs.
@@ -318,11 +326,11 @@ struct Renderer::Implementation {
             const Painter::Batch& batch = painter.Batches()[i];
             if (area != kEverywhere && batchAreas[i].Intersect(area).IsEmpty())
                 continue;
-            Scissor(batch.clip, area);
+            Scissor(batch.clip, area, placing);
             glBindTexture(GL_TEXTURE_2D, batch.page->texture);
             glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
         }
-        Scissor(kEverywhere, area);
+        Scissor(kEverywhere, area, placing);
         glDepthMask(GL_TRUE);
     }
 
@@ -357,6 +365,12 @@ struct Renderer::Implementation {
         return damage;
     }
 
+    /// Whether to draw straight on the surface: in software, where a copy costs as much as drawing, unless models
+    /// lifted over the interface need the depth of a target of its own.
+    bool DrawsOnSurface(bool hasModels) {
+        return surface && software && samples == 0 && !(hasModels && Models().HasOverlay());
+    }
+
     bool Draw() {
         const DrawList& list = DrawList::Collect();
         const Camera* camera = Camera::Main().Get();
@@ -366,10 +380,13 @@ struct Renderer::Implementation {
 
         const Screen& screen = Screen::Get();
         const Pixels scaled = glm::max(Pixels(glm::round(Vec2(screen.size) * screen.renderScale)), 1);
+        const bool onSurface = DrawsOnSurface(hasModels);
         const Setting setting{.size = screen.size,
                               .fieldSize = hasModels ? scaled : Pixels(0),
-                              .background = camera ? camera->background : kBlack};
-        Damage damage = FindDamage(changes.field || setting != drawnSetting);
+                              .background = camera ? camera->background : kBlack,
+                              .surface = onSurface ? surface->size : Pixels(0)};
+        // A surface that no longer shows the last picture is drawn on whole.
+        Damage damage = FindDamage(changes.field || setting != drawnSetting || (onSurface && !surface->kept));
         if (changes.overlay)
             damage.All();
         drawnPainted.swap(painted);
@@ -383,13 +400,13 @@ struct Renderer::Implementation {
         for (const Rect& area : damage.Areas())
             unpresented.Add(area);
 
-        const Gl::Target& whole = Sized(frame, screen.size);
-        glClearColor(setting.background.r, setting.background.g, setting.background.b, 1);
         // With models, the field is a picture of its own, drawn again only when it changes.
         const Gl::Target* field = hasModels ? &Sized(scaledField, scaled) : nullptr;
         GLuint fieldPicture = 0;
+        glClearColor(setting.background.r, setting.background.g, setting.background.b, 1);
         if (field) {
             if (damage.IsAll()) {
+                placing = {};
                 field->Bind();
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 Models().Draw(false);
@@ -397,16 +414,33 @@ struct Renderer::Implementation {
             }
             fieldPicture = field->Resolve();
         }
-        const bool sameSize = field && field->Size() == whole.Size();
+        const bool sameSize = field && field->Size() == screen.size;
         // A multisampled target cannot take a copy.
         const bool copies = sameSize && samples == 0;
 
-        whole.Bind();
+        if (onSurface) {
+            placing = {.corner = (surface->size - screen.size) / 2, .framed = surface->size != screen.size};
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            if (damage.IsAll() && placing.framed) {
+                glDisable(GL_SCISSOR_TEST);
+                glClearColor(0, 0, 0, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+                glClearColor(setting.background.r, setting.background.g, setting.background.b, 1);
+            }
+            glViewport(placing.corner.x, placing.corner.y, screen.size.x, screen.size.y);
+            surface->kept = true;
+            unpresented = {};
+        } else {
+            placing = {};
+            Sized(frame, screen.size).Bind();
+        }
         for (const Rect& area : damage.Areas()) {
-            Scissor(kEverywhere, area);
+            Scissor(kEverywhere, area, placing);
             if (copies) {
                 field->Resolve();
-                glBlitFramebuffer(0, 0, scaled.x, scaled.y, 0, 0, scaled.x, scaled.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+                glBlitFramebuffer(0, 0, scaled.x, scaled.y, placing.corner.x, placing.corner.y,
+                                  placing.corner.x + scaled.x, placing.corner.y + scaled.y, GL_COLOR_BUFFER_BIT,
+                                  GL_NEAREST);
             } else if (field) {
                 Stretch(fieldPicture, sameSize);
             } else {
@@ -417,11 +451,12 @@ struct Renderer::Implementation {
             if (hasModels && Models().HasOverlay()) {
                 glClear(GL_DEPTH_BUFFER_BIT);
                 Models().Draw(true);
-                Scissor(kEverywhere, area);
+                Scissor(kEverywhere, area, placing);
             }
             DrawBatches(stages.underOverlay, stages.all, false, area);
         }
         glDisable(GL_SCISSOR_TEST);
+        drawnOnSurface = onSurface;
         return true;
     }
 
@@ -430,6 +465,7 @@ struct Renderer::Implementation {
         Pixels size{0};
         Pixels fieldSize{0}; ///< Zero without models.
         Color background;
+        Pixels surface{0}; ///< Of the surface drawn on, zero for a picture of its own.
         bool operator==(const Setting&) const = default;
     };
 
@@ -457,6 +493,13 @@ struct Renderer::Implementation {
     bool software = IsSoftware();
     Damage unpresented; ///< Drawn since the last present.
     Pixels presentedSurface{0};
+    struct Surface {
+        Pixels size{0};
+        bool kept = false; ///< Whether it still shows the last picture.
+    };
+    std::optional<Surface> surface;
+    bool drawnOnSurface = false;
+    Placing placing;
 };
 
 Renderer::Renderer(Smoothing smoothing) : self_(std::make_unique<Implementation>(smoothing)) {}
@@ -471,10 +514,15 @@ void Renderer::ReusePictures(bool reuse) { self_->reuse = reuse; }
 
 Renderer::Frame Renderer::LastFrame() const { return self_->last; }
 
-void Renderer::Present(Pixels surfaceSize, bool surfaceKept) {
+void Renderer::ShowOn(Pixels surfaceSize, bool surfaceKept) {
+    self_->surface = {.size = surfaceSize, .kept = surfaceKept};
+}
+
+void Renderer::Present() {
     Implementation& self = *self_;
-    if (!self.frame)
+    if (!self.surface || self.drawnOnSurface || !self.frame)
         return;
+    const Pixels surfaceSize = self.surface->size;
     const Pixels size = self.frame->Size();
     const Pixels corner = (surfaceSize - size) / 2;
     self.frame->Resolve();
@@ -486,7 +534,7 @@ void Renderer::Present(Pixels surfaceSize, bool surfaceKept) {
     };
     // Copying costs as much as drawing in software, whose one back buffer still holds the last picture presented.
     // A graphics card's driver may hand out another.
-    if (surfaceKept && self.software && !self.unpresented.IsAll() && surfaceSize == self.presentedSurface) {
+    if (self.surface->kept && self.software && !self.unpresented.IsAll() && surfaceSize == self.presentedSurface) {
         for (const Rect& area : self.unpresented.Areas())
             copy(glm::clamp(Pixels(glm::floor(area.min)), Pixels(0), size),
                  glm::clamp(Pixels(glm::ceil(area.max)), Pixels(0), size));
@@ -499,8 +547,21 @@ void Renderer::Present(Pixels surfaceSize, bool surfaceKept) {
     }
     self.unpresented = {};
     self.presentedSurface = surfaceSize;
+    self.surface->kept = true;
 }
 
-Bitmap Renderer::ReadPicture() { return self_->frame ? self_->frame->Read() : Bitmap(); }
+Bitmap Renderer::ReadPicture() {
+    Implementation& self = *self_;
+    if (!self.drawnOnSurface)
+        return self.frame ? self.frame->Read() : Bitmap();
+    const Pixels size = self.drawnSetting.size;
+    const Pixels corner = self.placing.corner;
+    Bitmap bitmap(size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + size.x, &bitmap.At(0, size.y - 1 - y));
+    return bitmap;
+}
 
 void Renderer::Finish() { glFinish(); }

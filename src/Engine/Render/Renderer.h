@@ -30,9 +30,13 @@ public:
         bool wholeField = false; ///< Whether the field's models and sprites were drawn, and all the rest.
     };
     Frame LastFrame() const;
-    /// Copies the last picture to the middle of the context's own surface, which is `surfaceSize` large: only what
-    /// changed since the last present if `surfaceKept` says that the surface still shows that one.
-    void Present(Pixels surfaceSize, bool surfaceKept = false);
+    /// Shows the next picture in the middle of the context's own surface, which is `surfaceSize` large and still
+    /// shows the last one if `surfaceKept`. In software, where copying costs as much as drawing, the next `Draw`
+    /// draws there straight away; otherwise it draws a picture of its own, which `Present` copies there.
+    void ShowOn(Pixels surfaceSize, bool surfaceKept);
+    /// Puts what the last `Draw` drew on the surface, and anything it had not yet shown there.
+    void Present();
+    /// The last picture, wherever it was drawn.
     Bitmap ReadPicture();
     /// Waits until the drawing has really been done, for measuring it.
     static void Finish();
