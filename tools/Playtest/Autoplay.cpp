@@ -4,6 +4,8 @@
 #include "Engine/Scene/World.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Layers.h"
+#include "Game/Gameplay/Powerup/GroundBoosters/BlindMushroomBooster.h"
+#include "Game/Gameplay/Powerup/GroundBoosters/SweetChickenBooster.h"
 #include "Game/Gameplay/SlotManager.h"
 #include "Playtest/LevelView.h"
 #include "Playtest/Observe.h"
@@ -35,6 +37,17 @@ bool FollowTutorial(Playtest& game) {
     return false;
 }
 
+/// A creature that carries goal objects into the bar, if one waits for a tap and the bar has room for what it brings.
+std::optional<Vec2> HelperToTap(int room) {
+    // It brings two at most, and the bar needs room for the next tap as well.
+    if (room < 3 || GameManager::Instance()->GetRandomCategoryObjects(SearchListType::Quest, 2).empty())
+        return std::nullopt;
+    for (const auto& [creature, point] : LevelView::Creatures())
+        if (dynamic_cast<BlindMushroomBooster*>(creature.Get()) || dynamic_cast<SweetChickenBooster*>(creature.Get()))
+            return point;
+    return std::nullopt;
+}
+
 std::optional<bool> Outcome() {
     for (const std::string& popup : Observe::Popups())
         if (popup != "TutorialPopup")
@@ -54,6 +67,12 @@ std::optional<Vec2> ChooseTap() {
             ++kinds[item->myData.CategoryID].inBar;
             --room;
         }
+    // What a creature has claimed for the bar is on its way there.
+    for (const auto& item : GameManager::Instance()->questSpawnedObjects)
+        if (item && item->myData.OnMarkedFromBooster && !item->IsInBar() && !item->object().IsDestroyPending()) {
+            ++kinds[item->myData.CategoryID].inBar;
+            --room;
+        }
     const auto field = LevelView::Field();
     for (const auto& target : field) {
         if (target.item->myData.IsEventObject)
@@ -61,6 +80,9 @@ std::optional<Vec2> ChooseTap() {
         if (glm::length(target.item->rigidBody->Velocity()) < kSteadySpeed)
             kinds[target.item->myData.CategoryID].reachable.push_back(target);
     }
+    // Two goal objects for one tap.
+    if (const auto helper = HelperToTap(room))
+        return helper;
 
     // A player sees goal objects through the gaps of the pile and digs where they lie.
     const auto& goals = GameManager::Instance()->questDictionary;

@@ -12,6 +12,7 @@
 #include "Game/Gameplay/SlotManager.h"
 #include "Game/Gameplay/TimeManager.h"
 #include "Game/Profile/Player.h"
+#include "Playtest/Autoplay.h"
 #include "Playtest/Invariants.h"
 #include "Playtest/LevelView.h"
 #include "Playtest/Observe.h"
@@ -405,6 +406,16 @@ TEST_F(CreaturesTest, TheMonkeyKeepsTheInvariantsAmongThem) {
     for (int stretch = 0; stretch < 12; ++stretch)
         Play("monkey 5");
     EXPECT_GT(taps, 3);
+}
+
+TEST_F(CreaturesTest, TheBotTapsThoseThatBringGoalObjectsAndLeavesTheRest) {
+    EnterLevel(Level({{"Duck", 9}, {"Donut", 9}}, {{"Apple", 9}, {"BeachBall", 9}, {"Dice", 9}}, 300));
+    std::map<Kind, Ref<GroundBoosters>> creatures;
+    for (const Kind kind : kAllKinds)
+        creatures[kind] = Summon(kind, 0.2);
+    EXPECT_TRUE(Autoplay(*game));
+    for (const auto& [kind, creature] : creatures)
+        EXPECT_EQ(!creature || creature->isUsed, kind == Mushroom || kind == Chicken) << kind;
 }
 
 } // namespace
