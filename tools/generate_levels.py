@@ -30,22 +30,31 @@ LOOK_ALIKES = [
 FAVOURITES = ["BeachBall", "Duck", "Donut", "Apple", "IceCream", "Suitcase", "Lifebuoy", "Camera", "Plane",
               "Watermelon", "Burger", "Car", "TeddyBear", "Pineapple", "Rocket", "Cupcake", "Crab", "Gift"]
 
-# Creature id: its first level, and the most that one level has of it.
-CREATURES = {10: (33, 2), 15: (38, 2), 12: (43, 2), 13: (49, 1), 14: (55, 1), 11: (63, 1)}
+# Creature id: its first level, the most that one level has of it, and the taps that it costs a player at PACE, who
+# taps those that bring goal objects into the bar (the mushroom, 10, and the chicken, 15) and leaves the rest alone.
+# Those left alone stand in the pile and push objects aside, and the fish (12) turns board objects into others.
+CREATURES = {10: (33, 2, -1.5), 15: (38, 2, -1.5), 12: (43, 2, 1), 13: (49, 1, 2), 14: (55, 1, 2), 11: (63, 1, 0.5)}
 
 # The menu labels a level by its number of goal objects. Each entry: the numbers that earn the label; the share of
 # the largest pile so far that such a level gets, on the first ten levels and after them; and the share of its time
-# that a player at PACE has left, on level 11 and on the last level; and the seconds more for each creature. On
-# average a creature costs about a tap, but one that gets in the way at a bad moment costs several, and the levels
-# that a player at PACE loses are those with creatures: where little time is to spare, each needs a margin.
-EASY = ([6], (0.5, 0.8), (0.54, 0.48), 0)
-MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.34, 0.28), 0)
-HARD = ([15, 18, 21], (0.86, 0.95), (0.12, 0.09), 3)
-VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.05, 0.02), 3)
+# that a player at PACE has left, on level 11 and on the last level; and the seconds more for each creature that gets
+# in the way. On average such a creature costs a tap or two, but one in the way at a bad moment costs several: where
+# little time is to spare, each needs a margin.
+EASY = ([6], (0.5, 0.8), (0.5, 0.44), 0)
+MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.32, 0.27), 2)
+HARD = ([15, 18, 21], (0.86, 0.95), (0.16, 0.14), 4)
+VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.045, 0.04), 4)
 RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, HARD, EASY, MEDIUM, HARD, VERY_HARD]
 
 # A player's pace: seconds from one tap to the next. tools/sweep measures the levels at it.
 PACE = 2
+# Taps that a level asks at PACE for each goal object, each one under the top of the pile, each other object, each
+# goal kind, and once (seconds_needed).
+GOAL_TAPS, BURIED_TAPS, REST_TAPS, KIND_TAPS, BASE_TAPS = 0.92, 0.47, 0.14, 1.73, -11.5
+# About the share of their time that the first ten levels leave, from which levels 11 on ease down to their label's
+# over this many levels.
+FIRST_SPARE = 0.6
+EASING_LEVELS = 30
 
 # Made by hand: goals, board, and seconds, or None for the time that the level asks.
 FIXED = {
@@ -94,23 +103,26 @@ def first_seconds_for(number, objects):
 def seconds_needed(goal_objects, objects, goal_kinds, creatures):
     """What a level asks of a player, in seconds at PACE: a tap for each goal object, the digging for those that lie
     under the top of the pile (which holds about 60), the taps that keep the bar clear, which grow with the rest of
-    the pile and with the goal kinds, and the creatures in the way. Fitted to what tools/sweep measures."""
+    the pile and with the goal kinds, and what the creatures cost or save. Fitted to what tools/sweep measures."""
     buried = goal_objects * max(0.0, 1 - 60 / objects)
-    taps = (0.92 * goal_objects + 0.47 * buried + 0.14 * (objects - goal_objects) + 1.73 * goal_kinds
-            + 0.58 * creatures - 11.5)
+    taps = (GOAL_TAPS * goal_objects + BURIED_TAPS * buried + REST_TAPS * (objects - goal_objects)
+            + KIND_TAPS * goal_kinds + sum(CREATURES[creature][2] * count for creature, count in creatures.items())
+            + BASE_TAPS)
     return PACE * max(taps, goal_objects - 0.5)
 
 
 def seconds_for(number, goals, board, creatures):
     """Enough for the taps that the level needs, with a share to spare that shrinks from level 11 to the last, and a
-    margin for each creature."""
+    margin for each creature that gets in the way. Just after the first ten the share eases down from theirs."""
     goal_objects, objects = sum(goals.values()), sum(goals.values()) + sum(board.values())
     if number <= 10:
         return first_seconds_for(number, objects)
     _, _, (first, last), margin = labelled(goals)
     spare = first + (last - first) * (number - 11) / (LEVELS - 11)
-    needed = seconds_needed(goal_objects, objects, len(goals), sum(creatures.values()))
-    return round(needed / (1 - spare) + margin * sum(creatures.values()))
+    spare += (FIRST_SPARE - spare) * max(0.0, 1 - (number - 11) / EASING_LEVELS)
+    in_the_way = sum(count for creature, count in creatures.items() if CREATURES[creature][2] > 0)
+    needed = seconds_needed(goal_objects, objects, len(goals), creatures)
+    return round(needed / (1 - spare) + margin * in_the_way)
 
 
 def make_pile(rng, number, known):
@@ -136,7 +148,7 @@ def make_pile(rng, number, known):
 
 def pick_creatures(rng, number):
     """A new creature has its first two levels to itself; later about half of the levels have some."""
-    met = [creature for creature, (first, _) in CREATURES.items() if first <= number]
+    met = [creature for creature, (first, _, _) in CREATURES.items() if first <= number]
     for creature in met:
         if number - CREATURES[creature][0] < 2:
             return {creature: 1}
