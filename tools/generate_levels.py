@@ -32,18 +32,19 @@ FAVOURITES = ["BeachBall", "Duck", "Donut", "Apple", "IceCream", "Suitcase", "Li
 
 # Creature id: its first level, the most that one level has of it, and the taps that it costs a player at PACE, who
 # taps those that bring goal objects into the bar (the mushroom, 10, and the chicken, 15) and leaves the rest alone.
-# Those left alone stand in the pile and push objects aside, and the fish (12) turns board objects into others.
-CREATURES = {10: (33, 2, -1.5), 15: (38, 2, -1.5), 12: (43, 2, 1), 13: (49, 1, 2), 14: (55, 1, 2), 11: (63, 1, 0.5)}
+# Those left alone stand in the pile and push objects aside, and the fish (12) turns board objects into others. The
+# two that help often fetch goal objects from under the pile, which saves the digging for them.
+CREATURES = {10: (33, 2, -2.5), 15: (38, 2, -2.5), 12: (43, 2, 1), 13: (49, 1, 2), 14: (55, 1, 2), 11: (63, 1, 1)}
 
 # The menu labels a level by its number of goal objects. Each entry: the numbers that earn the label; the share of
 # the largest pile so far that such a level gets, on the first ten levels and after them; and the share of its time
-# that a player at PACE has left, on level 11 and on the last level; and the seconds more for each creature that gets
-# in the way. On average such a creature costs a tap or two, but one in the way at a bad moment costs several: where
+# that a player at PACE has left, on level 11 and on the last level; and the seconds more for each creature. One that
+# gets in the way at a bad moment, or one that helps too late, costs several taps more than it does on average: where
 # little time is to spare, each needs a margin.
-EASY = ([6], (0.5, 0.8), (0.5, 0.44), 0)
-MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.32, 0.27), 2)
-HARD = ([15, 18, 21], (0.86, 0.95), (0.16, 0.14), 4)
-VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.045, 0.04), 4)
+EASY = ([6], (0.5, 0.8), (0.48, 0.43), 0)
+MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.27, 0.23), 2)
+HARD = ([15, 18, 21], (0.86, 0.95), (0.1, 0.08), 4)
+VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.025, 0.02), 4)
 RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, HARD, EASY, MEDIUM, HARD, VERY_HARD]
 
 # A player's pace: seconds from one tap to the next. tools/sweep measures the levels at it.
@@ -113,16 +114,15 @@ def seconds_needed(goal_objects, objects, goal_kinds, creatures):
 
 def seconds_for(number, goals, board, creatures):
     """Enough for the taps that the level needs, with a share to spare that shrinks from level 11 to the last, and a
-    margin for each creature that gets in the way. Just after the first ten the share eases down from theirs."""
+    margin for each creature. Just after the first ten the share eases down from theirs."""
     goal_objects, objects = sum(goals.values()), sum(goals.values()) + sum(board.values())
     if number <= 10:
         return first_seconds_for(number, objects)
     _, _, (first, last), margin = labelled(goals)
     spare = first + (last - first) * (number - 11) / (LEVELS - 11)
     spare += (FIRST_SPARE - spare) * max(0.0, 1 - (number - 11) / EASING_LEVELS)
-    in_the_way = sum(count for creature, count in creatures.items() if CREATURES[creature][2] > 0)
     needed = seconds_needed(goal_objects, objects, len(goals), creatures)
-    return round(needed / (1 - spare) + margin * in_the_way)
+    return round(needed / (1 - spare) + margin * sum(creatures.values()))
 
 
 def make_pile(rng, number, known):
