@@ -33,14 +33,15 @@ FAVOURITES = ["BeachBall", "Duck", "Donut", "Apple", "IceCream", "Suitcase", "Li
 # Creature id: its first level, the most that one level has of it, and the taps that it costs a player at PACE, who
 # taps those that bring goal objects into the bar (the mushroom, 10, and the chicken, 15) and leaves the rest alone.
 # Those left alone stand in the pile and push objects aside, and the fish (12) turns board objects into others. The
-# two that help often fetch goal objects from under the pile, which saves the digging for them.
-CREATURES = {10: (33, 2, -2.5), 15: (38, 2, -2.5), 12: (43, 2, 1), 13: (49, 1, 2), 14: (55, 1, 2), 11: (63, 1, 1)}
+# two that help bring two goal objects for a tap, often from under the pile, but less when they come late.
+CREATURES = {10: (33, 2, -1.5), 15: (38, 2, -1.5), 12: (43, 2, 1), 13: (49, 1, 2), 14: (55, 1, 2), 11: (63, 1, 2)}
 
 # The menu labels a level by its number of goal objects. Each entry: the numbers that earn the label; the share of
 # the largest pile so far that such a level gets, on the first ten levels and after them; and the share of its time
-# that a player at PACE has left, on level 11 and on the last level; and the seconds more for each creature. One that
-# gets in the way at a bad moment, or one that helps too late, costs several taps more than it does on average: where
-# little time is to spare, each needs a margin.
+# that a player at PACE has left, on level 11 and on the last level; and the seconds more for each of the first
+# three creatures, which come in the first 30% of the time (the rest follow 10 to 20 s apart, when much of the level
+# is done). One that gets in the way at a bad moment, or one that helps too late, costs several taps more than it
+# does on average: where little time is to spare, each needs a margin.
 EASY = ([6], (0.5, 0.8), (0.48, 0.43), 0)
 MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.27, 0.23), 2)
 HARD = ([15, 18, 21], (0.86, 0.95), (0.1, 0.08), 4)
@@ -56,6 +57,8 @@ GOAL_TAPS, BURIED_TAPS, REST_TAPS, KIND_TAPS, BASE_TAPS = 0.92, 0.47, 0.14, 1.73
 # over this many levels.
 FIRST_SPARE = 0.6
 EASING_LEVELS = 30
+# The creatures that a level lets out in its first 30%.
+EARLY_CREATURES = 3
 
 # Made by hand: goals, board, and seconds, or None for the time that the level asks.
 FIXED = {
@@ -114,7 +117,7 @@ def seconds_needed(goal_objects, objects, goal_kinds, creatures):
 
 def seconds_for(number, goals, board, creatures):
     """Enough for the taps that the level needs, with a share to spare that shrinks from level 11 to the last, and a
-    margin for each creature. Just after the first ten the share eases down from theirs."""
+    margin for each of the creatures that come early. Just after the first ten the share eases down from theirs."""
     goal_objects, objects = sum(goals.values()), sum(goals.values()) + sum(board.values())
     if number <= 10:
         return first_seconds_for(number, objects)
@@ -122,7 +125,7 @@ def seconds_for(number, goals, board, creatures):
     spare = first + (last - first) * (number - 11) / (LEVELS - 11)
     spare += (FIRST_SPARE - spare) * max(0.0, 1 - (number - 11) / EASING_LEVELS)
     needed = seconds_needed(goal_objects, objects, len(goals), creatures)
-    return round(needed / (1 - spare) + margin * sum(creatures.values()))
+    return round(needed / (1 - spare) + margin * min(sum(creatures.values()), EARLY_CREATURES))
 
 
 def make_pile(rng, number, known):
