@@ -156,6 +156,18 @@ bool IsOutOfSight(const Object& object, const DrawState& state) {
     return reach > 0 && Rect::Around(area.Center(), Vec2(reach)).Intersect(view).IsEmpty();
 }
 
+/// What vertices in clip space may cover on a screen of `screen` pixels, from the top left, with a pixel to spare
+/// for rounding and smoothing.
+Rect PixelArea(std::span<const Painter::Vertex> vertices, Vec2 screen) {
+    Vec2 low(1e9f);
+    Vec2 high(-1e9f);
+    for (const Painter::Vertex& vertex : vertices) {
+        low = glm::min(low, Vec2(vertex.position));
+        high = glm::max(high, Vec2(vertex.position));
+    }
+    return {(Vec2(low.x, -high.y) + 1.f) / 2.f * screen - 2.f, (Vec2(high.x, -low.y) + 1.f) / 2.f * screen + 2.f};
+}
+
 /// What one graphic painted, to find what changed since the last frame.
 struct Painted {
     std::uint64_t look;  ///< Of its vertices, textures and clip.
@@ -239,18 +251,11 @@ struct Renderer::Implementation {
         const Vec2 screen = Screen::Get().size;
         KeepSlowMoverStill(own, style, inField, screen);
 
-        Vec2 low(1e9f);
-        Vec2 high(-1e9f);
         const std::size_t firstPlace = places.size();
-        for (const Painter::Vertex& vertex : own) {
-            low = glm::min(low, Vec2(vertex.position));
-            high = glm::max(high, Vec2(vertex.position));
+        for (const Painter::Vertex& vertex : own)
             places.push_back(vertex.position);
-        }
         const std::uint64_t look = Mixed(style, std::as_bytes(std::span(places).subspan(firstPlace)));
-        // From clip space, with a pixel to spare for rounding and smoothing.
-        const Rect area{(Vec2(low.x, -high.y) + 1.f) / 2.f * screen - 2.f,
-                        (Vec2(high.x, -low.y) + 1.f) / 2.f * screen + 2.f};
+        const Rect area = PixelArea(own, screen);
         painted.push_back({look, style, area.Intersect(painter.brush.clip).Intersect({Vec2(0), screen}), inField,
                            firstPlace, own.size()});
     }
@@ -299,18 +304,9 @@ struct Renderer::Implementation {
         const Vec2 screen = Screen::Get().size;
         batchAreas.clear();
         for (const auto& batch : painter.Batches()) {
-            Vec2 low(1e9f);
-            Vec2 high(-1e9f);
-            for (const Painter::Vertex& vertex :
-                 std::span(painter.Vertices())
-                     .subspan(std::size_t(batch.firstVertex), std::size_t(batch.vertexCount))) {
-                low = glm::min(low, Vec2(vertex.position));
-                high = glm::max(high, Vec2(vertex.position));
-            }
-            // With a pixel to spare for rounding and smoothing, as for the graphics.
-            const Rect area{(Vec2(low.x, -high.y) + 1.f) / 2.f * screen - 2.f,
-                            (Vec2(high.x, -low.y) + 1.f) / 2.f * screen + 2.f};
-            batchAreas.push_back(area.Intersect(batch.clip));
+            const auto own =
+                std::span(painter.Vertices()).subspan(std::size_t(batch.firstVertex), std::size_t(batch.vertexCount));
+            batchAreas.push_back(PixelArea(own, screen).Intersect(batch.clip));
         }
     }
 
