@@ -53,7 +53,7 @@ void CheckNotRefused(const Files::Path& path) {
 bool MoveAside(const Files::Path& path) {
     constexpr int kMostKept = 1000;
     for (int number = 1; number <= kMostKept; ++number) {
-        const Files::Path kept = number == 1 ? path.string() + ".bad" : fmt::format("{}.{}.bad", path.string(), number);
+        const Files::Path kept = Files::AsideName(path.string(), number);
         if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
             return true;
         if (errno != EEXIST)
@@ -226,6 +226,10 @@ bool Files::TryReplace(const Path& path, const std::string& content, Durability 
         Log::Error("{}", error.what());
         return false;
     }
+}
+
+std::string Files::AsideName(const std::string& name, int number) {
+    return number == 1 ? name + ".bad" : fmt::format("{}.{}.bad", name, number);
 }
 
 void Files::SetAside(const Path& path) {

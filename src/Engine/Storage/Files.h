@@ -46,6 +46,8 @@ void Replace(const Path& path, const std::string& content, Durability durability
 bool TryReplace(const Path& path, const std::string& content, Durability durability);
 /// Removes the file, if it is there, and the name from its folder on the disk. Throws on failure.
 void Remove(const Path& path);
+/// The name under which the `number`th damaged copy of `name` is kept: "<name>.bad", then "<name>.2.bad" and so on.
+std::string AsideName(const std::string& name, int number);
 /// Renames a damaged file to "<name>.bad", or to "<name>.2.bad" and so on when that is taken, so that nothing
 /// overwrites it. A failure is logged.
 void SetAside(const Path& path);

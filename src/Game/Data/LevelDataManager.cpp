@@ -3,6 +3,7 @@
 #include "Engine/Scene/World.h"
 #include "Engine/Services/CloudStore.h"
 #include "Engine/Storage/Assets.h"
+#include "Engine/Storage/Files.h"
 #include "Engine/Storage/Json.h"
 #include "Engine/Storage/StoredSettings.h"
 #include "Game/Event/EventManager.h"
@@ -18,11 +19,10 @@ constexpr const char* kLevelFile = "LevelDataJson.json";
 // Past the end of a list of 1,000 the levels from 51 on repeat: the first fifty teach the game.
 constexpr std::int64_t kRepeatedLevels = 950;
 
-/// Under the first free name of "PLAYER_DATA_JSON.bad", "PLAYER_DATA_JSON.2.bad", ..., as a damaged file is.
+/// Under the first free name of "PLAYER_DATA_JSON.bad", "PLAYER_DATA_JSON.2.bad", ..., as a damaged file is kept.
 void KeepAside(CloudStore& cloud, const std::string& value) {
     for (int number = 1;; ++number) {
-        const std::string key =
-            fmt::format("{}.{}bad", CloudSaveStaticKeys::PLAYER_DATA, number == 1 ? "" : std::to_string(number) + ".");
+        const std::string key = Files::AsideName(CloudSaveStaticKeys::PLAYER_DATA, number);
         if (!cloud.HasKey(key))
             return cloud.SetString(key, value);
     }
