@@ -374,6 +374,21 @@ TEST_F(PlayTest, BotKeepsToItsPace) {
     EXPECT_NEAR(used[2.0] - used[0.5], 5 * 1.5, 0.2);
 }
 
+TEST_F(PlayTest, BotTakesTheGoalObjectsInReachBeforeItDigs) {
+    Boot();
+    EnterLevel(Level({{"Duck", 3}}, {{"Donut", 3}, {"Suitcase", 3}}));
+    // The third duck is out of sight, so the two in reach cannot finish a run yet.
+    const auto field = LevelView::Field();
+    std::ranges::find(field, "Duck", [](const auto& target) {
+        return target.item->myData.CategoryID;
+    })->item->myParent->SetActive(false);
+    for (int tap = 0; tap < 2; ++tap) {
+        game->Tap(ChooseTap().value());
+        Play("wait 1");
+    }
+    EXPECT_THAT(Bar(), ElementsAre("Duck", "Duck"));
+}
+
 struct ListedLevel : LevelTest, testing::WithParamInterface<int> {};
 
 TEST_P(ListedLevel, IsWonByTheBot) {

@@ -101,18 +101,21 @@ std::optional<Vec2> ChooseTap() {
         for (const auto& target : kind.reachable)
             kind.covers += covered(target);
 
-    // Finish a run if that can be done: a begun one first, then a goal, then one that uncovers goals. Otherwise dig
-    // with the likeliest kind.
+    // Finish a begun run if that can be done. Then take goal objects while the bar keeps room to dig out a run after
+    // them: each needs its tap in the end, and digging meanwhile only costs taps. Then dig with a run that can be
+    // finished. Among digs, the kind over most goal objects first, then the likeliest.
     const auto merit = [&](const auto& entry) {
         const Kind& kind = entry.second;
         const int missing = 3 - kind.inBar;
         const int seen = int(kind.reachable.size());
         const bool finishes = seen >= missing && room >= missing;
-        return std::tuple(seen > 0, finishes, finishes ? kind.inBar : kind.inBar + seen, goals.contains(entry.first),
-                          kind.covers, seen);
+        const bool begun = finishes && kind.inBar > 0;
+        const bool takesGoal = goals.contains(entry.first) && (finishes || room > 3);
+        return std::tuple(seen > 0, begun, begun ? kind.inBar : 0, takesGoal, finishes,
+                          takesGoal ? kind.inBar + seen : 0, kind.covers, kind.inBar + seen);
     };
     const auto best = std::ranges::max_element(kinds, {}, merit);
-    if (best == kinds.end() || best->second.reachable.empty() || (!std::get<1>(merit(*best)) && room < 3))
+    if (best == kinds.end() || best->second.reachable.empty() || (!std::get<4>(merit(*best)) && room < 3))
         return std::nullopt;
     const auto order = [&](const LevelView::Target& target) {
         return std::pair(covered(target), target.item->myParent->Position().y);
