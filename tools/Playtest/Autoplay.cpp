@@ -101,16 +101,17 @@ std::optional<Vec2> ChooseTap() {
         for (const auto& target : kind.reachable)
             kind.covers += covered(target);
 
-    // Finish a begun run if that can be done. Then take goal objects while the bar keeps room to dig out a run after
-    // them: each needs its tap in the end, and digging meanwhile only costs taps. Then dig with a run that can be
-    // finished. Among digs, the kind over most goal objects first, then the likeliest.
+    // Finish a begun run if that can be done. Then take goal objects while the bar keeps room after them for a run to
+    // dig and a spare place, since the pile can cover what a run counted on: each goal object needs its tap in the
+    // end, and digging meanwhile only costs taps. Then dig with a run that can be finished. Among digs, the kind over
+    // most goal objects first, then the likeliest.
     const auto merit = [&](const auto& entry) {
         const Kind& kind = entry.second;
         const int missing = 3 - kind.inBar;
         const int seen = int(kind.reachable.size());
         const bool finishes = seen >= missing && room >= missing;
         const bool begun = finishes && kind.inBar > 0;
-        const bool takesGoal = goals.contains(entry.first) && (finishes || room > 3);
+        const bool takesGoal = goals.contains(entry.first) && (finishes || room > 4);
         return std::tuple(seen > 0, begun, begun ? kind.inBar : 0, takesGoal, finishes,
                           takesGoal ? kind.inBar + seen : 0, kind.covers, kind.inBar + seen);
     };
