@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """Writes assets/LevelDataJson.json. The same models and seed always give the same list."""
 
+import hashlib
 import json
 import random
 from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
+# What the playtest's bot used of the levels at PACE, on seeds other than those that tools/sweep judges by, written by
+# tools/sweep --measure: a line a measurement, each with the level's pile and duration then, and the seconds that each
+# run used (null where it was lost).
+MEASURED = Path(__file__).resolve().parent / "measured_levels.json"
 SEED = 1
 LEVELS = 1000
 MOST_KINDS = 14
@@ -38,18 +43,17 @@ CREATURES = {10: (33, 2, -1.5), 15: (38, 2, -1.5), 12: (43, 2, 1), 13: (49, 1, 2
 
 # The menu labels a level by its number of goal objects. Each entry: the numbers that earn the label; the share of
 # the largest pile so far that such a level gets, on the first ten levels and after them; and the share of its time
-# that a player at PACE has left, on level 11 and on the last level; and the seconds more for each of the first
-# three creatures, which come in the first 30% of the time (the rest follow 10 to 20 s apart, when much of the level
-# is done). One that gets in the way at a bad moment, or one that helps too late, costs several taps more than it
-# does on average: where little time is to spare, each needs a margin.
-EASY = ([6], (0.5, 0.8), (0.48, 0.43), 0)
-MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.27, 0.23), 2)
-HARD = ([15, 18, 21], (0.86, 0.95), (0.1, 0.08), 4)
-VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.025, 0.02), 4)
+# that a player at PACE has left on the median, on level 11 and on the last level.
+EASY = ([6], (0.5, 0.8), (0.5, 0.48))
+MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.3, 0.28))
+HARD = ([15, 18, 21], (0.86, 0.95), (0.15, 0.13))
+VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.09, 0.07))
 RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, HARD, EASY, MEDIUM, HARD, VERY_HARD]
 
 # A player's pace: seconds from one tap to the next. tools/sweep measures the levels at it.
 PACE = 2
+# A level lost on a measured run needs more than it had then: this much more, until it is measured again.
+SHORT_BY = 1.3
 # Taps that a level asks at PACE for each goal object, each one under the top of the pile, each other object, each
 # goal kind, and once (seconds_needed).
 GOAL_TAPS, BURIED_TAPS, REST_TAPS, KIND_TAPS, BASE_TAPS = 0.92, 0.47, 0.14, 1.73, -11.5
@@ -57,8 +61,6 @@ GOAL_TAPS, BURIED_TAPS, REST_TAPS, KIND_TAPS, BASE_TAPS = 0.92, 0.47, 0.14, 1.73
 # over this many levels.
 FIRST_SPARE = 0.6
 EASING_LEVELS = 30
-# The creatures that a level lets out in its first 30%.
-EARLY_CREATURES = 3
 
 # Made by hand: goals, board, and seconds, or None for the time that the level asks.
 FIXED = {
@@ -115,21 +117,38 @@ def seconds_needed(goal_objects, objects, goal_kinds, creatures):
     return PACE * max(taps, goal_objects - 0.5)
 
 
-def seconds_for(number, goals, board, creatures):
-    """Enough for the taps that the level needs, with a share to spare that shrinks from level 11 to the last, and a
-    margin for each of the creatures that come early. Just after the first ten the share eases down from theirs."""
-    goal_objects, objects = sum(goals.values()), sum(goals.values()) + sum(board.values())
+def pile_of(goals, board, creatures):
+    """What tells one level's content from another's, as tools/sweep --measure records it."""
+    items = {"goals": [{"id": kind, "count": count} for kind, count in goals.items()],
+             "board": [{"id": kind, "count": count} for kind, count in board.items()],
+             "floorBoosters": [{"id": creature, "count": count} for creature, count in creatures.items()]}
+    return hashlib.sha1(json.dumps(items, separators=(",", ":")).encode()).hexdigest()[:12]
+
+
+def seconds_measured(measurements):
+    """The median of the seconds that the measured runs used, and the longest run. A lost run counts as SHORT_BY
+    times the time that it had, and as longer than any won in the median."""
+    runs = [(seconds, SHORT_BY * measurement["duration"]) for measurement in measurements
+            for seconds in measurement["used"]]
+    used = sorted(float("inf") if seconds is None else seconds for seconds, _ in runs)
+    longest = max(short if seconds is None else seconds for seconds, short in runs)
+    median = (used[(len(used) - 1) // 2] + used[len(used) // 2]) / 2
+    return min(median, longest), longest
+
+
+def seconds_for(number, goals, board, needed, longest):
+    """Enough for what the level takes a player, with a share to spare that shrinks from level 11 to the last, and
+    never less than the longest run measured. Just after the first ten the share eases down from theirs."""
     if number <= 10:
-        return first_seconds_for(number, objects)
-    _, _, (first, last), margin = labelled(goals)
+        return first_seconds_for(number, sum(goals.values()) + sum(board.values()))
+    _, _, (first, last) = labelled(goals)
     spare = first + (last - first) * (number - 11) / (LEVELS - 11)
     spare += (FIRST_SPARE - spare) * max(0.0, 1 - (number - 11) / EASING_LEVELS)
-    needed = seconds_needed(goal_objects, objects, len(goals), creatures)
-    return round(needed / (1 - spare) + margin * min(sum(creatures.values()), EARLY_CREATURES))
+    return round(max(needed / (1 - spare), longest))
 
 
 def make_pile(rng, number, known):
-    goal_counts, shares, _, _ = RHYTHM[(number - 1) % len(RHYTHM)]
+    goal_counts, shares, _ = RHYTHM[(number - 1) % len(RHYTHM)]
     share = shares[0 if number <= 10 else 1]
     goal_objects = rng.choice(goal_counts[:1 + number // 10])
     if number > 70:
@@ -168,11 +187,22 @@ def labelled(goals):
     return EASY if objects <= 7 else MEDIUM if objects <= 14 else HARD if objects <= 21 else VERY_HARD
 
 
-def make_level(number, categories):
+def make_level(number, categories, measured, estimated):
+    """The level, timed by what the bot used of it where this pile was measured, and otherwise by the estimate, in
+    which case its number joins those estimated."""
     rng = random.Random(SEED * LEVELS + number)
     goals, board, seconds = FIXED.get(number) or make_pile(rng, number, list(categories)[:4 + number * 5 // 4])
     met = pick_creatures(rng, number)
-    seconds = seconds or seconds_for(number, goals, board, met)
+    pile = pile_of(goals, board, met)
+    measurements = [measurement for measurement in measured.get(number, []) if measurement["pile"] == pile]
+    if measurements:
+        needed, longest = seconds_measured(measurements)
+    else:
+        needed = seconds_needed(sum(goals.values()), sum(goals.values()) + sum(board.values()), len(goals), met)
+        longest = 0
+        if not seconds and number > 10:
+            estimated.append(number)
+    seconds = seconds or seconds_for(number, goals, board, needed, longest)
 
     def items(counts):
         return [{"id": kind, "categoryName": categories[kind], "count": count} for kind, count in counts.items()]
@@ -184,8 +214,16 @@ def make_level(number, categories):
 
 def main():
     categories = find_kinds()
-    lines = [json.dumps(make_level(number, categories), separators=(",", ":")) for number in range(1, LEVELS + 1)]
+    measured = {}
+    for measurement in json.loads(MEASURED.read_text()) if MEASURED.exists() else []:
+        measured.setdefault(measurement["level"], []).append(measurement)
+    estimated = []
+    lines = [json.dumps(make_level(number, categories, measured, estimated), separators=(",", ":"))
+             for number in range(1, LEVELS + 1)]
     (ASSETS / "LevelDataJson.json").write_text("[\n" + ",\n".join(lines) + "\n]\n")
+    if estimated:
+        print(f"{len(estimated)} levels have no measure of their pile and are timed by the estimate, from level "
+              f"{estimated[0]}: measure them with tools/sweep --measure tools/{MEASURED.name} FIRST LAST")
 
 
 if __name__ == "__main__":
