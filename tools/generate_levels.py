@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Writes assets/LevelDataJson.json. The same models and seed always give the same list."""
+"""Writes assets/LevelDataJson.json. The same models and seed always give the same list.
+With --piles, prints instead the fingerprint of each level's pile in that list, a line a level, as tools/sweep
+records it with a measurement."""
 
 import hashlib
 import json
 import random
+import sys
 from pathlib import Path
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
@@ -117,11 +120,10 @@ def seconds_needed(goal_objects, objects, goal_kinds, creatures):
     return PACE * max(taps, goal_objects - 0.5)
 
 
-def pile_of(goals, board, creatures):
-    """What tells one level's content from another's, as tools/sweep --measure records it."""
-    items = {"goals": [{"id": kind, "count": count} for kind, count in goals.items()],
-             "board": [{"id": kind, "count": count} for kind, count in board.items()],
-             "floorBoosters": [{"id": creature, "count": count} for creature, count in creatures.items()]}
+def pile_of(level):
+    """What tells one level's content from another's: a fingerprint of its goals, board and creatures."""
+    items = {key: [{"id": item["id"], "count": item["count"]} for item in level[key]]
+             for key in ("goals", "board", "floorBoosters")}
     return hashlib.sha1(json.dumps(items, separators=(",", ":")).encode()).hexdigest()[:12]
 
 
@@ -193,7 +195,13 @@ def make_level(number, categories, measured, estimated):
     rng = random.Random(SEED * LEVELS + number)
     goals, board, seconds = FIXED.get(number) or make_pile(rng, number, list(categories)[:4 + number * 5 // 4])
     met = pick_creatures(rng, number)
-    pile = pile_of(goals, board, met)
+
+    def items(counts):
+        return [{"id": kind, "categoryName": categories[kind], "count": count} for kind, count in counts.items()]
+
+    level = {"level": number, "duration": None, "goals": items(goals), "board": items(board),
+             "floorBoosters": [{"id": creature, "count": count} for creature, count in met.items()]}
+    pile = pile_of(level)
     measurements = [measurement for measurement in measured.get(number, []) if measurement["pile"] == pile]
     if measurements:
         needed, longest = seconds_measured(measurements)
@@ -202,14 +210,8 @@ def make_level(number, categories, measured, estimated):
         longest = 0
         if not seconds and number > 10:
             estimated.append(number)
-    seconds = seconds or seconds_for(number, goals, board, needed, longest)
-
-    def items(counts):
-        return [{"id": kind, "categoryName": categories[kind], "count": count} for kind, count in counts.items()]
-
-    creatures = [{"id": creature, "count": count} for creature, count in met.items()]
-    return {"level": number, "duration": seconds, "goals": items(goals), "board": items(board),
-            "floorBoosters": creatures}
+    level["duration"] = seconds or seconds_for(number, goals, board, needed, longest)
+    return level
 
 
 def main():
@@ -227,4 +229,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    if sys.argv[1:] == ["--piles"]:
+        print("\n".join(pile_of(level) for level in json.loads((ASSETS / "LevelDataJson.json").read_text())))
+    else:
+        main()
