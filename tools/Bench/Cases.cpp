@@ -120,6 +120,8 @@ std::vector<BenchCase> BenchCases() {
         {"level-60", Level<60>},
         {"level-120", Level<120>},
         {"level-120-rest", Level<120, 5>},
+        {"level-180", Level<180>},
+        {"level-180-rest", Level<180, 5>},
         {"menu", Menu},
         {"empty-window", EmptyWindow},
         {"launch", Launch},
