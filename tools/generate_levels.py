@@ -5,6 +5,7 @@ records it with a measurement."""
 
 import hashlib
 import json
+import math
 import random
 import sys
 from pathlib import Path
@@ -17,7 +18,8 @@ MEASURED = Path(__file__).resolve().parent / "measured_levels.json"
 SEED = 1
 LEVELS = 1000
 MOST_KINDS = 14
-MOST_OBJECTS = 120
+# The largest pile: the piles grow quickly over the first levels, then slowly up to this on the last.
+MOST_OBJECTS = 180
 
 # No level holds two kinds of one group.
 LOOK_ALIKES = [
@@ -47,16 +49,19 @@ CREATURES = {10: (33, 2, -1.5), 15: (38, 2, -1.5), 12: (43, 2, 1), 13: (49, 1, 2
 # The menu labels a level by its number of goal objects. Each entry: the numbers that earn the label; the share of
 # the largest pile so far that such a level gets, on the first ten levels and after them; and the share of its time
 # that a player at PACE has left on the median, on level 11 and on the last level.
-EASY = ([6], (0.5, 0.8), (0.5, 0.48))
+EASY = ([6], (0.5, 0.8), (0.52, 0.5))
 MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.3, 0.28))
-HARD = ([15, 18, 21], (0.86, 0.95), (0.15, 0.13))
-VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.09, 0.07))
+HARD = ([15, 18, 21], (0.86, 0.95), (0.14, 0.12))
+VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.08, 0.06))
 RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, HARD, EASY, MEDIUM, HARD, VERY_HARD]
 
 # A player's pace: seconds from one tap to the next. tools/sweep measures the levels at it.
 PACE = 2
 # A level lost on a measured run needs more than it had then: this much more, until it is measured again.
 SHORT_BY = 1.3
+# A level's time is never less than the run this far up its measured runs, from the shortest to the longest: with
+# eight runs, the third longest, and with four, the second longest.
+LONG_RUN = 3 / 4
 # Taps that a level asks at PACE for each goal object, each one under the top of the pile, each other object, each
 # goal kind, and once (seconds_needed).
 GOAL_TAPS, BURIED_TAPS, REST_TAPS, KIND_TAPS, BASE_TAPS = 0.92, 0.47, 0.14, 1.73, -11.5
@@ -100,7 +105,7 @@ def share_out(rng, kinds, objects):
 
 
 def largest_pile(number):
-    return min(12 + 4 * number, 50 + number, MOST_OBJECTS)
+    return min(12 + 4 * number, 50 + number, 130 + (MOST_OBJECTS - 130) * number // LEVELS)
 
 
 def first_seconds_for(number, objects):
@@ -128,25 +133,25 @@ def pile_of(level):
 
 
 def seconds_measured(measurements):
-    """The median of the seconds that the measured runs used, and the longest run. A lost run counts as SHORT_BY
-    times the time that it had, and as longer than any won in the median."""
+    """The median of the seconds that the measured runs used, and the run LONG_RUN up from the shortest. A lost run
+    counts as SHORT_BY times the time that it had, and as longer than any won in the median."""
     runs = [(seconds, SHORT_BY * measurement["duration"]) for measurement in measurements
             for seconds in measurement["used"]]
     used = sorted(float("inf") if seconds is None else seconds for seconds, _ in runs)
-    longest = max(short if seconds is None else seconds for seconds, short in runs)
+    filled = sorted(short if seconds is None else seconds for seconds, short in runs)
     median = (used[(len(used) - 1) // 2] + used[len(used) // 2]) / 2
-    return min(median, longest), longest
+    return min(median, filled[-1]), filled[math.ceil(len(filled) * LONG_RUN) - 1]
 
 
-def seconds_for(number, goals, board, needed, longest):
+def seconds_for(number, goals, board, needed, long_run):
     """Enough for what the level takes a player, with a share to spare that shrinks from level 11 to the last, and
-    never less than the longest run measured. Just after the first ten the share eases down from theirs."""
+    never less than the long run measured. Just after the first ten the share eases down from theirs."""
     if number <= 10:
         return first_seconds_for(number, sum(goals.values()) + sum(board.values()))
     _, _, (first, last) = labelled(goals)
     spare = first + (last - first) * (number - 11) / (LEVELS - 11)
     spare += (FIRST_SPARE - spare) * max(0.0, 1 - (number - 11) / EASING_LEVELS)
-    return round(max(needed / (1 - spare), longest))
+    return round(max(needed / (1 - spare), long_run))
 
 
 def make_pile(rng, number, known):
@@ -204,13 +209,13 @@ def make_level(number, categories, measured, estimated):
     pile = pile_of(level)
     measurements = [measurement for measurement in measured.get(number, []) if measurement["pile"] == pile]
     if measurements:
-        needed, longest = seconds_measured(measurements)
+        needed, long_run = seconds_measured(measurements)
     else:
         needed = seconds_needed(sum(goals.values()), sum(goals.values()) + sum(board.values()), len(goals), met)
-        longest = 0
+        long_run = 0
         if not seconds and number > 10:
             estimated.append(number)
-    level["duration"] = seconds or seconds_for(number, goals, board, needed, longest)
+    level["duration"] = seconds or seconds_for(number, goals, board, needed, long_run)
     return level
 
 

@@ -68,7 +68,7 @@ TEST_F(ShippedLevels, CanBeClearedInThreesAndUseExactlyTheExistingModels) {
         const int objects = Total(level.at("goals")) + Total(level.at("board"));
         EXPECT_THAT(level.at("goals").size(), testing::AnyOf(1u, 2u, 3u, 4u));
         EXPECT_LE(kinds.size(), 14u);
-        EXPECT_LE(objects, 120);
+        EXPECT_LE(objects, 180);
         // At least a tap every two seconds for each goal object; the first ten levels leave time for the whole pile.
         const int number = level.at("level");
         EXPECT_GE(level.at("duration").get<int>(), number <= 10 ? 25 + objects * 3 / 2 : 2 * Total(level.at("goals")));
