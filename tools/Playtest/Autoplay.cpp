@@ -39,8 +39,9 @@ bool FollowTutorial(Playtest& game) {
 
 /// A creature that carries goal objects into the bar, if one waits for a tap and the bar has room for what it brings.
 std::optional<Vec2> HelperToTap(int room) {
-    // It brings two at most, and the bar needs room for the next tap as well.
-    if (room < 3 || GameManager::Instance()->GetRandomCategoryObjects(SearchListType::Quest, 2).empty())
+    // It brings two at most, and the bar then still needs room to begin and finish a run: with less, the objects
+    // already in it may wait for ones out of reach, and the bar can take no other tap.
+    if (room < 2 + 3 || GameManager::Instance()->GetRandomCategoryObjects(SearchListType::Quest, 2).empty())
         return std::nullopt;
     for (const auto& [creature, point] : LevelView::Creatures())
         if (dynamic_cast<BlindMushroomBooster*>(creature.Get()) || dynamic_cast<SweetChickenBooster*>(creature.Get()))

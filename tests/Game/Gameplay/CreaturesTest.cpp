@@ -418,4 +418,21 @@ TEST_F(CreaturesTest, TheBotTapsThoseThatBringGoalObjectsAndLeavesTheRest) {
         EXPECT_EQ(!creature || creature->isUsed, kind == Mushroom || kind == Chicken) << kind;
 }
 
+TEST_F(CreaturesTest, TheBotLeavesABringerAloneWhenTheBarCouldNotTakeARunAfterIt) {
+    // With three places, what the mushroom brings would leave one: too few for any run but those the bar has begun.
+    for (const auto& [bar, tapped] : {std::pair{std::vector<std::string>{"Apple", "BeachBall"}, true},
+                                      {{"Apple", "BeachBall", "Dice", "Suitcase"}, false}}) {
+        Boot();
+        EnterLevel(Level({{"Duck", 9}, {"Donut", 9}},
+                         {{"Apple", 9}, {"BeachBall", 9}, {"Dice", 9}, {"Suitcase", 9}, {"Camera", 9}}, 300));
+        TapKinds(bar);
+        Summon(Mushroom);
+        ASSERT_THAT(Bar(), SizeIs(bar.size()));
+        const auto creatures = LevelView::Creatures();
+        ASSERT_THAT(creatures, SizeIs(1));
+        EXPECT_EQ(ChooseTap() == creatures[0].point, tapped) << bar.size() << " in the bar";
+        Kill();
+    }
+}
+
 } // namespace
