@@ -5,7 +5,6 @@ records it with a measurement."""
 
 import hashlib
 import json
-import math
 import random
 import sys
 from pathlib import Path
@@ -47,21 +46,21 @@ FAVOURITES = ["BeachBall", "Duck", "Donut", "Apple", "IceCream", "Suitcase", "Li
 CREATURES = {10: (33, 2, -1.5), 15: (38, 2, -1.5), 12: (43, 2, 1), 13: (49, 1, 2), 14: (55, 1, 2), 11: (63, 1, 2)}
 
 # The menu labels a level by its number of goal objects. Each entry: the numbers that earn the label; the share of
-# the largest pile so far that such a level gets, on the first ten levels and after them; and the share of its time
-# that a player at PACE has left on the median, on level 11 and on the last level.
-EASY = ([6], (0.5, 0.8), (0.52, 0.5))
-MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.3, 0.28))
-HARD = ([15, 18, 21], (0.86, 0.95), (0.14, 0.12))
-VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.08, 0.06))
+# the largest pile so far that such a level gets, on the first ten levels and after them; the share of its time that
+# a player at PACE has left on the median, on level 11 and on the last level; and the most that a run at PACE may be
+# lost, by the runs measured (seconds_measured). Three runs in a row are lost at the cube of that: one in a thousand
+# on an easy level, one in 125 on a very hard one.
+EASY = ([6], (0.5, 0.8), (0.52, 0.5), 1 / 10)
+MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.3, 0.28), 1 / 10)
+HARD = ([15, 18, 21], (0.86, 0.95), (0.1, 0.08), 1 / 8)
+VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.04, 0.02), 1 / 5)
 RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, HARD, EASY, MEDIUM, HARD, VERY_HARD]
 
 # A player's pace: seconds from one tap to the next. tools/sweep measures the levels at it.
 PACE = 2
-# A level lost on a measured run needs more than it had then: this much more, until it is measured again.
+# A level lost on a measured run needs more than it had then: where the longest runs were lost, this much more than
+# the longest time that a run was lost at, until it is measured again.
 SHORT_BY = 1.3
-# A level's time is never less than the run this far up its measured runs, from the shortest to the longest: with
-# eight runs, the third longest, and with four, the second longest.
-LONG_RUN = 3 / 4
 # Taps that a level asks at PACE for each goal object, each one under the top of the pile, each other object, each
 # goal kind, and once (seconds_needed).
 GOAL_TAPS, BURIED_TAPS, REST_TAPS, KIND_TAPS, BASE_TAPS = 0.92, 0.47, 0.14, 1.73, -11.5
@@ -132,15 +131,35 @@ def pile_of(level):
     return hashlib.sha1(json.dumps(items, separators=(",", ":")).encode()).hexdigest()[:12]
 
 
-def seconds_measured(measurements):
-    """The median of the seconds that the measured runs used, and the run LONG_RUN up from the shortest. A lost run
-    counts as SHORT_BY times the time that it had, and as longer than any won in the median."""
-    runs = [(seconds, SHORT_BY * measurement["duration"]) for measurement in measurements
-            for seconds in measurement["used"]]
+def seconds_measured(measurements, losses):
+    """The median of the seconds that the measured runs used, and the long run: the shortest time in which all but
+    the share `losses` of runs end. A lost run says only that it needed more than the time it had, so it counts as
+    longer than any won in the median, and for the long run it leaves the runs still going at its time; the long run
+    is then what the share of runs still going after each win says (the product-limit estimate). Where too many of the
+    longest runs were lost for that share, the long run is SHORT_BY times the longest time at which one was lost.
+
+    >>> seconds_measured([{"duration": 60, "used": [30, 40, 50, 58]}], 1 / 4)
+    (45.0, 50)
+    >>> seconds_measured([{"duration": 40, "used": [30, None, None, 38]}, {"duration": 80, "used": [31, 45, 47, 50]}],
+    ...                  1 / 4)
+    (46.0, 47)
+    >>> seconds_measured([{"duration": 50, "used": [30, 40, None, None]}], 1 / 4)
+    (65.0, 65.0)
+    """
+    runs = [(seconds, measurement["duration"]) for measurement in measurements for seconds in measurement["used"]]
     used = sorted(float("inf") if seconds is None else seconds for seconds, _ in runs)
-    filled = sorted(short if seconds is None else seconds for seconds, short in runs)
-    median = (used[(len(used) - 1) // 2] + used[len(used) // 2]) / 2
-    return min(median, filled[-1]), filled[math.ceil(len(filled) * LONG_RUN) - 1]
+    longest = max(SHORT_BY * duration if seconds is None else seconds for seconds, duration in runs)
+    median = min((used[(len(used) - 1) // 2] + used[len(used) // 2]) / 2, longest)
+    going, chance = len(runs), 1.0
+    # At a tie a win comes first: a run lost at a time needed more than it.
+    for seconds, lost in sorted((duration if seconds is None else seconds, seconds is None)
+                                for seconds, duration in runs):
+        if not lost:
+            chance *= 1 - 1 / going
+            if chance <= losses + 1e-9:
+                return median, seconds
+        going -= 1
+    return median, longest
 
 
 def seconds_for(number, goals, board, needed, long_run):
@@ -148,14 +167,14 @@ def seconds_for(number, goals, board, needed, long_run):
     never less than the long run measured. Just after the first ten the share eases down from theirs."""
     if number <= 10:
         return first_seconds_for(number, sum(goals.values()) + sum(board.values()))
-    _, _, (first, last) = labelled(goals)
+    _, _, (first, last), _ = labelled(goals)
     spare = first + (last - first) * (number - 11) / (LEVELS - 11)
     spare += (FIRST_SPARE - spare) * max(0.0, 1 - (number - 11) / EASING_LEVELS)
     return round(max(needed / (1 - spare), long_run))
 
 
 def make_pile(rng, number, known):
-    goal_counts, shares, _ = RHYTHM[(number - 1) % len(RHYTHM)]
+    goal_counts, shares, _, _ = RHYTHM[(number - 1) % len(RHYTHM)]
     share = shares[0 if number <= 10 else 1]
     goal_objects = rng.choice(goal_counts[:1 + number // 10])
     if number > 70:
@@ -209,7 +228,7 @@ def make_level(number, categories, measured, estimated):
     pile = pile_of(level)
     measurements = [measurement for measurement in measured.get(number, []) if measurement["pile"] == pile]
     if measurements:
-        needed, long_run = seconds_measured(measurements)
+        needed, long_run = seconds_measured(measurements, labelled(goals)[3])
     else:
         needed = seconds_needed(sum(goals.values()), sum(goals.values()) + sum(board.values()), len(goals), met)
         long_run = 0
