@@ -52,7 +52,7 @@ CREATURES = {10: (33, 2, -1.5), 15: (38, 2, -1.5), 12: (43, 2, 1), 13: (49, 1, 2
 # on an easy level, one in 125 on a very hard one.
 EASY = ([6], (0.5, 0.8), (0.52, 0.5), 1 / 10)
 MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.3, 0.28), 1 / 10)
-HARD = ([15, 18, 21], (0.86, 0.95), (0.1, 0.08), 1 / 8)
+HARD = ([15, 18, 21], (0.86, 0.95), (0.1, 0.08), 1 / 5)
 VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.04, 0.02), 1 / 5)
 RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, HARD, EASY, MEDIUM, HARD, VERY_HARD]
 
