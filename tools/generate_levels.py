@@ -8,6 +8,7 @@ import json
 import random
 import sys
 from pathlib import Path
+from typing import NamedTuple
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
 # What the playtest's bot used of the levels at PACE, on seeds other than those that tools/sweep judges by, written by
@@ -45,15 +46,21 @@ FAVOURITES = ["BeachBall", "Duck", "Donut", "Apple", "IceCream", "Suitcase", "Li
 # two that help bring two goal objects for a tap, often from under the pile, but less when they come late.
 CREATURES = {10: (33, 2, -1.5), 15: (38, 2, -1.5), 12: (43, 2, 1), 13: (49, 1, 2), 14: (55, 1, 2), 11: (63, 1, 2)}
 
-# The menu labels a level by its number of goal objects. Each entry: the numbers that earn the label; the share of
-# the largest pile so far that such a level gets, on the first ten levels and after them; the share of its time that
-# a player at PACE has left on the median, on level 11 and on the last level; and the most that a run at PACE may be
-# lost, by the runs measured (seconds_measured). Three runs in a row are lost at the cube of that: one in a thousand
-# on an easy level, one in 125 on a very hard one.
-EASY = ([6], (0.5, 0.8), (0.52, 0.5), 1 / 10)
-MEDIUM = ([9, 12, 12], (0.68, 0.9), (0.3, 0.28), 1 / 10)
-HARD = ([15, 18, 21], (0.86, 0.95), (0.1, 0.08), 1 / 5)
-VERY_HARD = ([24, 27, 30, 36, 42], (1.0, 1.0), (0.04, 0.02), 1 / 5)
+
+class Label(NamedTuple):
+    """The menu labels a level by its number of goal objects."""
+    goal_counts: list  # the numbers that earn the label
+    pile_shares: tuple  # of the largest pile so far that such a level gets, on the first ten levels and after them
+    spares: tuple  # of its time that a player at PACE has left on the median, on level 11 and on the last level
+    # The most that a run at PACE may be lost, by the runs measured (seconds_measured). Three runs in a row are lost
+    # at the cube of that: one in a thousand on an easy level, one in 125 on a very hard one.
+    losses: float
+
+
+EASY = Label([6], (0.5, 0.8), (0.52, 0.5), 1 / 10)
+MEDIUM = Label([9, 12, 12], (0.68, 0.9), (0.3, 0.28), 1 / 10)
+HARD = Label([15, 18, 21], (0.86, 0.95), (0.1, 0.08), 1 / 5)
+VERY_HARD = Label([24, 27, 30, 36, 42], (1.0, 1.0), (0.04, 0.02), 1 / 5)
 RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, HARD, EASY, MEDIUM, HARD, VERY_HARD]
 
 # A player's pace: seconds from one tap to the next. tools/sweep measures the levels at it.
@@ -167,15 +174,16 @@ def seconds_for(number, goals, board, needed, long_run):
     never less than the long run measured. Just after the first ten the share eases down from theirs."""
     if number <= 10:
         return first_seconds_for(number, sum(goals.values()) + sum(board.values()))
-    _, _, (first, last), _ = labelled(goals)
+    first, last = labelled(goals).spares
     spare = first + (last - first) * (number - 11) / (LEVELS - 11)
     spare += (FIRST_SPARE - spare) * max(0.0, 1 - (number - 11) / EASING_LEVELS)
     return round(max(needed / (1 - spare), long_run))
 
 
 def make_pile(rng, number, known):
-    goal_counts, shares, _, _ = RHYTHM[(number - 1) % len(RHYTHM)]
-    share = shares[0 if number <= 10 else 1]
+    label = RHYTHM[(number - 1) % len(RHYTHM)]
+    goal_counts = label.goal_counts
+    share = label.pile_shares[0 if number <= 10 else 1]
     goal_objects = rng.choice(goal_counts[:1 + number // 10])
     if number > 70:
         # Later levels lean to the larger counts of their label.
@@ -228,7 +236,7 @@ def make_level(number, categories, measured, estimated):
     pile = pile_of(level)
     measurements = [measurement for measurement in measured.get(number, []) if measurement["pile"] == pile]
     if measurements:
-        needed, long_run = seconds_measured(measurements, labelled(goals)[3])
+        needed, long_run = seconds_measured(measurements, labelled(goals).losses)
     else:
         needed = seconds_needed(sum(goals.values()), sum(goals.values()) + sum(board.values()), len(goals), met)
         long_run = 0
