@@ -49,18 +49,23 @@ CREATURES = {10: (33, 2, -1.5), 15: (38, 2, -1.5), 12: (43, 2, 1), 13: (49, 1, 2
 
 class Label(NamedTuple):
     """The menu labels a level by its number of goal objects."""
-    goal_counts: list  # the numbers that earn the label
+    goal_counts: tuple  # the numbers that earn the label
     pile_shares: tuple  # of the largest pile so far that such a level gets, on the first ten levels and after them
     spares: tuple  # of its time that a player at PACE has left on the median, on level 11 and on the last level
-    # The most that a run at PACE may be lost, by the runs measured (seconds_measured). Three runs in a row are lost
-    # at the cube of that: one in a thousand on an easy level, one in 125 on a very hard one.
+    # The most that a run at PACE may be lost: by how the runs of all the label's levels spread (spread_of), and by
+    # the level's own runs (seconds_measured). Three runs in a row are lost at the cube of that.
     losses: float
+    level_losses: float
 
 
-EASY = Label([6], (0.5, 0.8), (0.52, 0.5), 1 / 10)
-MEDIUM = Label([9, 12, 12], (0.68, 0.9), (0.3, 0.28), 1 / 10)
-HARD = Label([15, 18, 21], (0.86, 0.95), (0.1, 0.08), 1 / 5)
-VERY_HARD = Label([24, 27, 30, 36, 42], (1.0, 1.0), (0.04, 0.02), 1 / 5)
+EASY = Label((6,), (0.5, 0.8), (0.52, 0.5), 1 / 10, 1 / 10)
+MEDIUM = Label((9, 12, 12), (0.68, 0.9), (0.3, 0.28), 1 / 10, 1 / 10)
+# After the first ten, a hard level hides its goal objects in a smaller pile than a medium one: the deeper the pile,
+# the more a run's time depends on how deep the last goal objects lie, and a level whose runs spread that much can't
+# leave a player little time and still be won.
+HARD = Label((15, 18, 21), (0.86, 0.75), (0.1, 0.08), 1 / 8, 1 / 5)
+VERY_HARD = Label((24, 27, 30, 36, 42), (1.0, 0.8), (0.04, 0.02), 1 / 9, 1 / 5)
+LABELS = {"easy": EASY, "medium": MEDIUM, "hard": HARD, "very hard": VERY_HARD}
 RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, HARD, EASY, MEDIUM, HARD, VERY_HARD]
 
 # A player's pace: seconds from one tap to the next. tools/sweep measures the levels at it.
@@ -138,12 +143,31 @@ def pile_of(level):
     return hashlib.sha1(json.dumps(items, separators=(",", ":")).encode()).hexdigest()[:12]
 
 
+def runs_of(measurements):
+    """Each measured run as the seconds that it used, or the time that it had where it was lost, and whether it was."""
+    return [(measurement["duration"] if seconds is None else seconds, seconds is None)
+            for measurement in measurements for seconds in measurement["used"]]
+
+
+def long_run_of(runs, losses):
+    """The shortest time in which all runs but the share `losses` end, or None where too many of the longest were lost
+    to tell. A lost run says only that it needed more than the time it had, so it leaves the runs still going at its
+    time, and the long run is what the share of runs still going after each win says (the product-limit estimate)."""
+    going, chance = len(runs), 1.0
+    # At a tie a win comes first: a run lost at a time needed more than it.
+    for seconds, lost in sorted(runs):
+        if not lost:
+            chance *= 1 - 1 / going
+            if chance <= losses + 1e-9:
+                return seconds
+        going -= 1
+    return None
+
+
 def seconds_measured(measurements, losses):
-    """The median of the seconds that the measured runs used, and the long run: the shortest time in which all but
-    the share `losses` of runs end. A lost run says only that it needed more than the time it had, so it counts as
-    longer than any won in the median, and for the long run it leaves the runs still going at its time; the long run
-    is then what the share of runs still going after each win says (the product-limit estimate). Where too many of the
-    longest runs were lost for that share, the long run is SHORT_BY times the longest time at which one was lost.
+    """The median of the seconds that the measured runs used, and the long run, in which all but the share `losses` of
+    them end. A lost run counts as longer than any won in the median. Where too many of the longest runs were lost for
+    that share, the long run is SHORT_BY times the longest time at which one was lost.
 
     >>> seconds_measured([{"duration": 60, "used": [30, 40, 50, 58]}], 1 / 4)
     (45.0, 50)
@@ -153,20 +177,29 @@ def seconds_measured(measurements, losses):
     >>> seconds_measured([{"duration": 50, "used": [30, 40, None, None]}], 1 / 4)
     (65.0, 65.0)
     """
-    runs = [(seconds, measurement["duration"]) for measurement in measurements for seconds in measurement["used"]]
-    used = sorted(float("inf") if seconds is None else seconds for seconds, _ in runs)
-    longest = max(SHORT_BY * duration if seconds is None else seconds for seconds, duration in runs)
+    runs = runs_of(measurements)
+    used = sorted(float("inf") if lost else seconds for seconds, lost in runs)
+    longest = max(SHORT_BY * seconds if lost else seconds for seconds, lost in runs)
     median = min((used[(len(used) - 1) // 2] + used[len(used) // 2]) / 2, longest)
-    going, chance = len(runs), 1.0
-    # At a tie a win comes first: a run lost at a time needed more than it.
-    for seconds, lost in sorted((duration if seconds is None else seconds, seconds is None)
-                                for seconds, duration in runs):
-        if not lost:
-            chance *= 1 - 1 / going
-            if chance <= losses + 1e-9:
-                return median, seconds
-        going -= 1
-    return median, longest
+    return median, long_run_of(runs, losses) or longest
+
+
+def spread_of(measured, losses):
+    """The long run of a label's levels as a multiple of their median, from the runs of all of them, each as a multiple
+    of its level's median. A level's own few runs tell its median well but its long run poorly, and the levels of a
+    label spread much alike. Levels lost on half their runs or more have no median to tell by.
+
+    >>> spread_of([[{"duration": 20, "used": [10, 10, 10, 12]}], [{"duration": 30, "used": [20, 20, 20, None]}],
+    ...            [{"duration": 30, "used": [5, None, 5, None]}]], 1 / 8)
+    1.2
+    """
+    ratios = []
+    for measurements in measured:
+        runs = runs_of(measurements)
+        if 2 * sum(lost for _, lost in runs) < len(runs):
+            median = seconds_measured(measurements, losses)[0]
+            ratios += [(seconds / median, lost) for seconds, lost in runs]
+    return long_run_of(ratios, losses) or SHORT_BY
 
 
 def seconds_for(number, goals, board, needed, long_run):
@@ -221,9 +254,8 @@ def labelled(goals):
     return EASY if objects <= 7 else MEDIUM if objects <= 14 else HARD if objects <= 21 else VERY_HARD
 
 
-def make_level(number, categories, measured, estimated):
-    """The level, timed by what the bot used of it where this pile was measured, and otherwise by the estimate, in
-    which case its number joins those estimated."""
+def make_level(number, categories):
+    """The level's goals, board and creatures, and its time where that was made by hand (or None)."""
     rng = random.Random(SEED * LEVELS + number)
     goals, board, seconds = FIXED.get(number) or make_pile(rng, number, list(categories)[:4 + number * 5 // 4])
     met = pick_creatures(rng, number)
@@ -231,30 +263,53 @@ def make_level(number, categories, measured, estimated):
     def items(counts):
         return [{"id": kind, "categoryName": categories[kind], "count": count} for kind, count in counts.items()]
 
-    level = {"level": number, "duration": None, "goals": items(goals), "board": items(board),
-             "floorBoosters": [{"id": creature, "count": count} for creature, count in met.items()]}
-    pile = pile_of(level)
-    measurements = [measurement for measurement in measured.get(number, []) if measurement["pile"] == pile]
+    return {"level": number, "duration": seconds, "goals": items(goals), "board": items(board),
+            "floorBoosters": [{"id": creature, "count": count} for creature, count in met.items()]}
+
+
+def counts_of(level, key):
+    return {item["id"]: item["count"] for item in level[key]}
+
+
+def time_level(level, measurements, spreads, estimated):
+    """Times the level by what the bot used of it where this pile was measured, its long run the larger of what its
+    label's spread and its own runs say, and otherwise by the estimate, in which case its number joins those
+    estimated."""
+    if level["duration"]:
+        return
+    number, goals, board = level["level"], counts_of(level, "goals"), counts_of(level, "board")
+    label = labelled(goals)
     if measurements:
-        needed, long_run = seconds_measured(measurements, labelled(goals).losses)
+        needed, long_run = seconds_measured(measurements, label.level_losses)
+        long_run = max(long_run, needed * spreads[label])
     else:
-        needed = seconds_needed(sum(goals.values()), sum(goals.values()) + sum(board.values()), len(goals), met)
+        needed = seconds_needed(sum(goals.values()), sum(goals.values()) + sum(board.values()), len(goals),
+                                counts_of(level, "floorBoosters"))
         long_run = 0
-        if not seconds and number > 10:
+        if number > 10:
             estimated.append(number)
-    level["duration"] = seconds or seconds_for(number, goals, board, needed, long_run)
-    return level
+    level["duration"] = seconds_for(number, goals, board, needed, long_run)
 
 
 def main():
     categories = find_kinds()
-    measured = {}
+    by_level = {}
     for measurement in json.loads(MEASURED.read_text()) if MEASURED.exists() else []:
-        measured.setdefault(measurement["level"], []).append(measurement)
+        by_level.setdefault(measurement["level"], []).append(measurement)
+    levels = [make_level(number, categories) for number in range(1, LEVELS + 1)]
+    # What was measured of each level's pile as it is now, from level 11 on.
+    measured = [[measurement for measurement in by_level.get(level["level"], [])
+                 if level["level"] > 10 and measurement["pile"] == pile_of(level)] for level in levels]
+    spreads = {label: spread_of([measurements for level, measurements in zip(levels, measured)
+                                 if measurements and labelled(counts_of(level, "goals")) == label], label.losses)
+               for label in LABELS.values()}
     estimated = []
-    lines = [json.dumps(make_level(number, categories, measured, estimated), separators=(",", ":"))
-             for number in range(1, LEVELS + 1)]
+    for level, measurements in zip(levels, measured):
+        time_level(level, measurements, spreads, estimated)
+    lines = [json.dumps(level, separators=(",", ":")) for level in levels]
     (ASSETS / "LevelDataJson.json").write_text("[\n" + ",\n".join(lines) + "\n]\n")
+    print("Long runs as a multiple of the median: "
+          + ", ".join(f"{name} {spreads[label]:.3f}" for name, label in LABELS.items()))
     if estimated:
         print(f"{len(estimated)} levels have no measure of their pile and are timed by the estimate, from level "
               f"{estimated[0]}: measure them with tools/sweep --measure tools/{MEASURED.name} FIRST LAST")
