@@ -164,6 +164,12 @@ def long_run_of(runs, losses):
     return None
 
 
+def median_of(runs):
+    """The median of the seconds that the runs used, a lost run counting as longer than any won."""
+    used = sorted(float("inf") if lost else seconds for seconds, lost in runs)
+    return (used[(len(used) - 1) // 2] + used[len(used) // 2]) / 2
+
+
 def seconds_measured(measurements, losses):
     """The median of the seconds that the measured runs used, and the long run, in which all but the share `losses` of
     them end. A lost run counts as longer than any won in the median. Where too many of the longest runs were lost for
@@ -178,10 +184,8 @@ def seconds_measured(measurements, losses):
     (65.0, 65.0)
     """
     runs = runs_of(measurements)
-    used = sorted(float("inf") if lost else seconds for seconds, lost in runs)
     longest = max(SHORT_BY * seconds if lost else seconds for seconds, lost in runs)
-    median = min((used[(len(used) - 1) // 2] + used[len(used) // 2]) / 2, longest)
-    return median, long_run_of(runs, losses) or longest
+    return min(median_of(runs), longest), long_run_of(runs, losses) or longest
 
 
 def spread_of(measured, losses):
@@ -197,7 +201,7 @@ def spread_of(measured, losses):
     for measurements in measured:
         runs = runs_of(measurements)
         if 2 * sum(lost for _, lost in runs) < len(runs):
-            median = seconds_measured(measurements, losses)[0]
+            median = median_of(runs)
             ratios += [(seconds / median, lost) for seconds, lost in runs]
     return long_run_of(ratios, losses) or SHORT_BY
 
@@ -298,8 +302,8 @@ def main():
         by_level.setdefault(measurement["level"], []).append(measurement)
     levels = [make_level(number, categories) for number in range(1, LEVELS + 1)]
     # What was measured of each level's pile as it is now, from level 11 on.
-    measured = [[measurement for measurement in by_level.get(level["level"], [])
-                 if level["level"] > 10 and measurement["pile"] == pile_of(level)] for level in levels]
+    measured = [[measurement for measurement in by_level.get(level["level"], []) if measurement["pile"] == pile]
+                if level["level"] > 10 else [] for level, pile in zip(levels, map(pile_of, levels))]
     spreads = {label: spread_of([measurements for level, measurements in zip(levels, measured)
                                  if measurements and labelled(counts_of(level, "goals")) == label], label.losses)
                for label in LABELS.values()}
