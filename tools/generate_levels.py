@@ -63,10 +63,12 @@ MEDIUM = Label((9, 12, 12), (0.68, 0.9), (0.3, 0.28), 1 / 10, 1 / 10)
 # After the first ten, a hard level hides its goal objects in a smaller pile than a medium one: the deeper the pile,
 # the more a run's time depends on how deep the last goal objects lie, and a level whose runs spread that much can't
 # leave a player little time and still be won.
-HARD = Label((15, 18, 21), (0.86, 0.75), (0.1, 0.08), 1 / 8, 1 / 5)
-VERY_HARD = Label((24, 27, 30, 36, 42), (1.0, 0.8), (0.04, 0.02), 1 / 9, 1 / 5)
+HARD = Label((15, 18, 21), (0.86, 0.62), (0.1, 0.08), 1 / 14, 1 / 4)
+VERY_HARD = Label((24, 27, 30, 36, 42), (1.0, 0.65), (0.04, 0.02), 1 / 17, 1 / 4)
 LABELS = {"easy": EASY, "medium": MEDIUM, "hard": HARD, "very hard": VERY_HARD}
-RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, HARD, EASY, MEDIUM, HARD, VERY_HARD]
+# Of ten levels, two hard and a very hard one, each after easier ones. A win pays 20 coins and the seconds left, so
+# hard levels, which leave little, pay least: with more of them the median win would pay under 35.
+RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, MEDIUM, EASY, MEDIUM, HARD, VERY_HARD]
 
 # A player's pace: seconds from one tap to the next. tools/sweep measures the levels at it.
 PACE = 2
