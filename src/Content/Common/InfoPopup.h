@@ -1,3 +1,4 @@
 #pragma once
 
+/// "Popups/InfoPopup", a notice with one text.
 void RegisterInfoPopup();

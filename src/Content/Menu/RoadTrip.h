@@ -4,6 +4,7 @@
 #include "Game/Menu/Road/RoadManager.h"
 #include "Game/Menu/UI/UIFader.h"
 
+/// The road map behind the menu, and what the menu scene wires to it.
 struct RoadTrip {
     Ref<RoadManager> road;
     Ref<FillObjectSpawner> spawner;

@@ -3,6 +3,7 @@
 #include "Game/Data/LevelData.h"
 #include "Game/Profile/TokensType.h"
 
+/// A row of the pre-level booster table: the kind, the level that unlocks it, and the tokens held.
 struct SendedBooster {
     TokensType tokenType = TokensType::None;
     int requireLevel = 0;

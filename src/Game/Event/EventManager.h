@@ -17,8 +17,8 @@ class EventManager : public Singleton<EventManager> {
 public:
     using RewardType = EventReward::RewardType;
 
-    int lockLevel = 10;
-    int eventTotalSeconds = 28800;
+    int lockLevel = 10;            ///< The first level of the event.
+    int eventTotalSeconds = 28800; ///< Seconds that one event runs.
     std::vector<EventChangeLevel> eventChangeLevelList;
 
     Ref<Object> eventLockMenu;

@@ -10,8 +10,8 @@ public:
     float minTolerance = 20;
     float maxPosY = -1900; ///< Where it returns to from below `maxTolerance`.
     float maxTolerance = -1920;
-    float clampDuration = 1;
-    float delayDuration = 1;
+    float clampDuration = 1; ///< Seconds.
+    float delayDuration = 1; ///< Seconds.
     bool isClamping = false;
 
 private:

@@ -10,6 +10,7 @@ class QuestContainerUI;
 class TaskFlowManager;
 class TimeManager;
 
+/// The play scene's two lists of field objects: the board's and the goals'.
 enum class SearchListType { Pool, Quest };
 
 /// Sets the level up, keeps the lists of what is on the field, counts the goals down and declares the win.

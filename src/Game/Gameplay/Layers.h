@@ -1,5 +1,6 @@
 #pragma once
 
+/// The physics layers that taps, walls and creatures are told apart by.
 namespace Layer {
 inline constexpr int Default = 0; ///< The ground, and objects in flight, in the bar or on a goal card.
 inline constexpr int Walls = 8;

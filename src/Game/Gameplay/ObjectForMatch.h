@@ -7,6 +7,7 @@
 class SlotManager;
 struct TimeDataSO;
 
+/// What a pickable object knows of its place in play: its kind, its slot and the stages of its merge.
 struct ItemObjectData {
     std::string CategoryID; ///< The kind.
     std::string ItemID;
@@ -46,8 +47,8 @@ public:
     float slotScaleValue = 1;
     Color colorYellow{191, 191, 0, 255};
     float liftHeight = 1.5f;
-    float liftDuration = 0.5f;
-    float shrinkDuration = 0.3f;
+    float liftDuration = 0.5f;   ///< Seconds.
+    float shrinkDuration = 0.3f; ///< Seconds.
 
     Vec3 slotScaleVector() const { return Vec3(slotScaleValue); }
     /// It has landed in the bar, and has not landed on the field since.

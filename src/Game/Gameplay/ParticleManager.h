@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 
+/// The templates of the pooled effects.
 struct ParticlePoolSO {
     Template timeFreezerTrailParticle;
     Template shuffleWindParticle;

@@ -14,13 +14,13 @@ public:
     Ref<Object> velloroIcon;
     Ref<Particles> starParticle;
 
-    float rotationDuration = 1;
+    float rotationDuration = 1; ///< Seconds.
     float scaleMultiplier = 1.5f;
-    float iconScaleUpDuration = 0.3f;
-    float iconScaleDownDuration = 0.2f;
-    float objectScaleDownDuration = 0.1f;
-    float parentScaleDuration = 0.5f;
-    float finalScaleDownDuration = 0.2f;
+    float iconScaleUpDuration = 0.3f;     ///< Seconds.
+    float iconScaleDownDuration = 0.2f;   ///< Seconds.
+    float objectScaleDownDuration = 0.1f; ///< Seconds.
+    float parentScaleDuration = 0.5f;     ///< Seconds.
+    float finalScaleDownDuration = 0.2f;  ///< Seconds.
 
     void UpdateUI(const ItemLevelData& objectData, int count);
     /// Takes the display copy's root.

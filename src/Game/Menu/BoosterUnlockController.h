@@ -42,7 +42,7 @@ public:
     Ref<Text> unlockText;
     Ref<Object> shineObject;
     Vec3 rotateAngles{0, 360, 0};
-    float duration = 2;
+    float duration = 2; ///< Seconds.
 
     void Initialize(Sprite sprite, Caption description);
 

@@ -8,7 +8,7 @@ class CheckTutorialLevel : public Component {
 public:
     static Ref<CheckTutorialLevel> Instance() { return instance_; }
 
-    float transitionDelay = 1;
+    float transitionDelay = 1; ///< Seconds.
     TransitionSettings transition;
 
     /// True when it started the tutorial.

@@ -7,7 +7,7 @@
 class EndlessLife : public Orvenne::Singleton<EndlessLife> {
 public:
     std::string _uid;
-    int _eventTotalDuration = 1800;
+    int _eventTotalDuration = 1800; ///< Seconds.
     bool _isEventActive = false;
     int _remainingTime = 0;
     std::string _debugTimeText; ///< What the lives bar shows while it runs.

@@ -5,6 +5,7 @@
 
 #include <deque>
 
+/// One step of a menu sequence.
 struct SequenceAction {
     std::string actionName;
     /// Called in order. One of them must report the step complete, at once or later.

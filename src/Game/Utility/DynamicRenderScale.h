@@ -5,8 +5,8 @@
 /// Fixes the frame rate, and moves the render scale with the rate that is reached.
 class DynamicRenderScale : public Component {
 public:
-    float targetFPS = 60;
-    float tolerance = 5;
+    float targetFPS = 60; ///< Frames a second.
+    float tolerance = 5;  ///< Frames a second.
     float adjustmentStep = 0.05f;
     float minRenderScale = 0.5f;
     float maxRenderScale = 1.5f;

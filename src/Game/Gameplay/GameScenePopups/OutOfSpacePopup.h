@@ -5,7 +5,7 @@
 /// The bar is full: pay to free three places, or give up.
 class OutOfSpacePopup : public LevelPopup {
 public:
-    int outOfSpaceCoin = 250;
+    int outOfSpaceCoin = 250; ///< Coins to free three places.
 
     void ThrowObjects();
     void SpendLife();

@@ -9,11 +9,11 @@
 /// The time is up: pay for more, buy the fail offer, or give up.
 class TimeOutPopup : public LevelPopup {
 public:
-    static constexpr int kExtraSeconds = 30;
+    static constexpr int kExtraSeconds = 30; ///< Seconds that `continueCoin` buys.
     static constexpr const char* kFailOfferId = "velloro_failoffer";
     static constexpr Bundle kFailOffer{3500, 2, 2, 2, 2, 2, 10800};
 
-    int continueCoin = 250;
+    int continueCoin = 250; ///< Coins for `kExtraSeconds` more.
     Ref<Button> closeButton;
     Ref<Button> failOfferButton;
     Ref<Button> continueButton;

@@ -4,6 +4,7 @@
 
 class Skeleton;
 
+/// Which way a bird crosses the menu's sky.
 enum class FlightDirection { LeftToRight, RightToLeft };
 
 /// Crosses the sky in a wave, or rests on a roof of the city on its way. Its object carries a `SortOrder`.

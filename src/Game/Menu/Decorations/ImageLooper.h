@@ -7,7 +7,7 @@ class ImageLooper : public Component {
 public:
     Ref<Image> targetImage;
     std::vector<Sprite> sprites;
-    float interval = 0.5f;
+    float interval = 0.5f; ///< Seconds a picture.
 
 private:
     void OnEnable() override;

@@ -9,8 +9,8 @@ public:
     Ref<Object> targetPoint;
     Ref<Object> carTransform; ///< Punched at every arrival.
     std::vector<Ref<Object>> spawnPoints;
-    float spawnInterval = 1;
-    float moveDuration = 2;
+    float spawnInterval = 1;    ///< Seconds.
+    float moveDuration = 2;     ///< Seconds.
     Range rotationSpeed{0, 50}; ///< Degrees a second.
     int spawnMaxCount = 15;
 

@@ -1,3 +1,4 @@
+// The road map's car: its animations, sounds, wheels and the drive from city to city.
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Clock.h"

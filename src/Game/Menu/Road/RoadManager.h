@@ -62,7 +62,7 @@ public:
     Ref<Object> cloudParent;
     Ref<Object> cloudSpawnPoint;
     Ref<Object> cloudEndPoint;
-    float cloudSpawnInterval = 5;
+    float cloudSpawnInterval = 5; ///< Seconds.
     float cloudSpeed = 2;
     Range cloudScaleRange{0.5f, 1};
     Range cloudHeightRange{-1, 1};
@@ -71,7 +71,7 @@ public:
     Ref<Object> birdParent;
     Ref<Object> birdStartPoint;
     Ref<Object> birdEndPoint;
-    float birdSpawnInterval = 5;
+    float birdSpawnInterval = 5; ///< Seconds.
     Range birdSpeedRange{0.5f, 1};
     Range birdScaleRange{0.5f, 1};
     Range birdHeightRange{-1, 1};
@@ -118,15 +118,15 @@ public:
 
     // The drive.
     float maxRoadScrollSpeed = 2;
-    float roadMoveSpeedIncreaseDuration = 3;
+    float roadMoveSpeedIncreaseDuration = 3; ///< Seconds.
     float roadScrollSpeed = 0;
     float maxBackScrollSpeed = 2;
-    float backMoveSpeedIncreaseDuration = 3;
+    float backMoveSpeedIncreaseDuration = 3; ///< Seconds.
     float backScrollSpeed = 1;
     float maxFlowerScrollSpeed = 2;
-    float flowerMoveSpeedIncreaseDuration = 3;
+    float flowerMoveSpeedIncreaseDuration = 3; ///< Seconds.
     float flowerScrollSpeed = 2;
-    float stopDuration = 3;
+    float stopDuration = 3; ///< Seconds.
     bool isMoving = false;
 
     void ToggleMovement();

@@ -1,3 +1,4 @@
+// The scenery that scrolls past the road map's car: road, flowers, clouds and birds.
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Ui/Image.h"

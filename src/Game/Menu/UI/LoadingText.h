@@ -6,7 +6,7 @@
 class LoadingText : public Component {
 public:
     std::string baseText = "LOADING";
-    float delay = 0.25f;
+    float delay = 0.25f; ///< Seconds from one dot to the next.
     Ref<Text> loadingText;
 
 private:

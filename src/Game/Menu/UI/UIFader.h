@@ -6,7 +6,7 @@
 class UIFader : public Component {
 public:
     Ref<Group> canvasGroup;
-    float fadeDuration = 1;
+    float fadeDuration = 1;   ///< Seconds.
     bool onStartFade = false; ///< Fades in from nothing when it starts.
     float onStartDelay = 1;   ///< Before every fade.
 

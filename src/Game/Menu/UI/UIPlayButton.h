@@ -7,7 +7,7 @@ class UIPlayButton : public Component {
 public:
     Ref<Skeleton> graphic;
     std::string loopAnimation;
-    float loopInterval = 30;
+    float loopInterval = 30; ///< Seconds between two plays of the loop.
 
     void PlayFirstAnimation();
     void PlayLoopAnimation();

@@ -6,6 +6,7 @@
 
 class UIStartGamePopup;
 
+/// The look of a pre-level booster's slot.
 enum class BoosterStatusType { UnSelect, Select, Lock };
 
 /// The slot of one pre-level booster.

@@ -6,6 +6,7 @@
 
 namespace Tessaline::Core {
 
+/// A tune and its volume.
 struct SceneMusicData {
     AudioClip clip;
     float volume = 1;
@@ -17,7 +18,7 @@ public:
     static inline Ref<BackgroundMusic> instance;
 
     Ref<AudioSource> audioSource;
-    float fadeDuration = 1.5f;
+    float fadeDuration = 1.5f;              ///< Seconds.
     std::vector<AudioClip> sceneMusicClips; ///< Home, menu, level.
 
     void UpdateMusic(const std::string& sceneName);

@@ -5,9 +5,10 @@
 
 namespace Tessaline::Core {
 
+/// Sets the target frame rate when it starts.
 class SetFps : public Component {
 public:
-    int fps = 60;
+    int fps = 60; ///< Frames a second.
 
 private:
     void OnStart() override { Screen::Get().targetFrameRate = fps; }

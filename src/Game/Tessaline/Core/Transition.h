@@ -22,7 +22,7 @@ private:
 
 struct SceneTransition : Component {
     std::string scene = "<Insert scene name>";
-    float duration = 1;
+    float duration = 1; ///< Seconds.
     Color color = kBlack;
 
     void PerformTransition() const { Transition::LoadLevel(scene, duration, color); }

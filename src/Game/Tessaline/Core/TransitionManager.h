@@ -3,6 +3,7 @@
 #include "Engine/Core/Color.h"
 #include "Game/Utility/Singleton.h"
 
+/// The colour and timing of a scene change's iris.
 struct TransitionSettings {
     Color color = Rgb(0x2A72F0);
     float seconds = 0.35f; ///< To close, and again to open.

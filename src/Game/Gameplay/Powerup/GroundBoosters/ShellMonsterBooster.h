@@ -8,7 +8,7 @@ public:
     ShellMonsterBooster();
 
     float sideOffset = 0.1f;
-    float duration = 10;
+    float duration = 10; ///< Seconds.
     float xOffset = 0;
     Ref<Object> particle; ///< Switched on at the tap.
     /// The head of the path; the tap adds ten random points.

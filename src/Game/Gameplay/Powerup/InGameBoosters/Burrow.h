@@ -6,6 +6,7 @@
 class GameManager;
 class ObjectForMatch;
 
+/// The Burrow powerup: its button, and the digger that fetches a goal object from under the pile.
 class BurrowPowerup : public InGameBoosters {};
 
 /// On the digger's root.

@@ -3,6 +3,7 @@
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Powerup/InGameBoosters/InGameBoosters.h"
 
+/// The Magnet powerup: its button, and the effect that flies goal objects straight into their card.
 class MagnetPowerup : public InGameBoosters {
     void EndUse(bool acted) override;
 };

@@ -3,6 +3,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Game/Gameplay/Powerup/InGameBoosters/InGameBoosters.h"
 
+/// The Shuffle powerup: its button, and the whirlwind that moves the field's objects.
 class ShufflePowerup : public InGameBoosters {};
 
 /// Sends a whirlwind over the field and moves the objects within its trigger volume to new places.

@@ -2,6 +2,7 @@
 
 #include "Game/Gameplay/Powerup/InGameBoosters/InGameBoosters.h"
 
+/// The Undo powerup: its button, and the effect that throws the bar's last object back.
 class UndoPowerup : public InGameBoosters {
 public:
     /// An undo has succeeded in this level, so there is no need to teach it.

@@ -3,6 +3,7 @@
 #include "Game/Menu/UI/Offers/UIOfferMenuItem.h"
 #include "Game/Menu/UI/Offers/UIOfferPopup.h"
 
+/// The New York offer: one deal, its gorilla and its lights.
 class UINewYork : public UIOfferPopup {
 public:
     static constexpr Deal kDeal{"velloro_deal4",

@@ -11,8 +11,8 @@ class UIOfferMenuItem : public Component {
 public:
     static constexpr const char* kNoTimeLeft = "00:00:00";
 
-    std::string _uid; ///< Of its countdown.
-    int _eventTotalDuration = 108000;
+    std::string _uid;                   ///< Of its countdown.
+    int _eventTotalDuration = 108000;   ///< Seconds of one cycle.
     int _activePhaseDuration = 86400;   ///< At the start of the cycle.
     int _inactivePhaseDuration = 21600; ///< For information: the pause is the rest of the cycle.
     Ref<Text> timeText;
@@ -20,7 +20,7 @@ public:
     Event<> onSaleEnded;
     std::string firstAnimation;
     std::string loopAnimation;
-    float loopInterval = 30;
+    float loopInterval = 30; ///< Seconds between two plays of the loop.
 
     void Initialize();
     void InitializeEvent();

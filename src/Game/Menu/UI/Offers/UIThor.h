@@ -2,6 +2,7 @@
 
 #include "Game/Menu/UI/Offers/UIOfferPopup.h"
 
+/// The Thor offer: three deals side by side.
 class UIThor : public UIOfferPopup {
 public:
     static constexpr std::array<Deal, 3> kDeals{{

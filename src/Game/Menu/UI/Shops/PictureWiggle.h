@@ -7,10 +7,10 @@
 class PictureWiggle {
 public:
     std::vector<Ref<Object>> images;
-    float rotationAmount = 15;
-    float scaleAmount = 0.2f;
-    float animationDuration = 0.5f;
-    float delayBetweenImages = 0.2f;
+    float rotationAmount = 15;       ///< Degrees.
+    float scaleAmount = 0.2f;        ///< Added to a scale of 1.
+    float animationDuration = 0.5f;  ///< Seconds a step.
+    float delayBetweenImages = 0.2f; ///< Seconds.
 
     void StartImageAnimationSequence();
     void AnimateImage(Ref<Object> element);

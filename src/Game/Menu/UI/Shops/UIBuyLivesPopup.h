@@ -19,7 +19,7 @@ public:
     Ref<Object> emptyHint; ///< Shown while there are no cards.
     Template lifeItemPrefab;
     Ref<Object> spawnPoint;
-    float spawnInterval = 1;
+    float spawnInterval = 1; ///< Seconds between two cards.
 
     void OnRefillButtonPressed();
     void OnCloseButtonPressed();

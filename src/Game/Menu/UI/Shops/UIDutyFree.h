@@ -21,7 +21,7 @@ public:
     Ref<Text> bundle_3_FreeButtonText;
 
     Ref<Object> shine;
-    float rotationSpeed = 50;
+    float rotationSpeed = 50; ///< Degrees a second.
 
     Ref<Object> tagObject;
     float maxShakeAmount = 15;
@@ -34,11 +34,11 @@ public:
     Ref<Object> startPoint;
     Ref<Object> targetPoint;
     Ref<Object> returnPoint;
-    float moveSpeed = 500;
-    float tiltAngle = 15; ///< The height of the plane's arc.
-    float delayBeforeStart = 3;
-    float delayBeforeReturn = 1;
-    float idleTime = 2;
+    float moveSpeed = 500;       ///< Canvas units a second.
+    float tiltAngle = 15;        ///< The height of the plane's arc.
+    float delayBeforeStart = 3;  ///< Seconds.
+    float delayBeforeReturn = 1; ///< Seconds.
+    float idleTime = 2;          ///< Seconds.
 
     UIDutyFree() : StorePopup("DutyFree") {}
 

@@ -7,6 +7,7 @@
 
 namespace Tessaline::Game::Common {
 
+/// The canvas's scaling for one screen resolution.
 struct ResolutionOverride {
     std::string name;
     int width = 0;

@@ -57,8 +57,8 @@ public:
     int specificCountryPlayers = 50;
     Range leaderboardScoreOffset{500, 1000};
     Range leaderboardScoreWeeklyOffset{50, 200};
-    int leaderBoardRefresh = 30; ///< Days.
-    int leaderboardWeeklyRefresh = 7;
+    int leaderBoardRefresh = 30;             ///< Days.
+    int leaderboardWeeklyRefresh = 7;        ///< Days.
     std::vector<std::string> flagStringList; ///< The countries of generated foreign players.
 
     std::string targetCountryCode;
