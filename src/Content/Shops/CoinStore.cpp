@@ -44,9 +44,9 @@ void AddCoinPacks(Object& list, UIBuyCoinsPopup& store) {
     Object& grid = list.Child("CoinPacks", Box::Sized(1010, 0));
     grid.Add<Grid>(3, cell, Vec2(22)).fitsContent = true;
     for (std::size_t i = 0; i < UIBuyCoinsPopup::kCoinPacks.size(); ++i) {
-        const auto& [id, contents] = UIBuyCoinsPopup::kCoinPacks[i];
+        const auto& [id, amount, picture] = UIBuyCoinsPopup::kCoinPacks[i];
         Object& card = AddFramedCard(grid, Box::Sized(cell.x, cell.y), Tone::Blue, 140);
-        const Good coins = CoinsOf(contents, fmt::format("Shops/Coins{}", i + 1));
+        const Good coins = CoinsOf({.coin = amount}, std::string(picture));
         Decorate(store, AddGood(card, Box::At(Anchor::Top, 0, -130, 270, 228), coins, 62).picture);
         store.*UIBuyCoinsPopup::kCoinPackLabels[i] =
             AddBuyButton(card, Box::At(Anchor::Bottom, 0, 76, 274, 108), store, id);

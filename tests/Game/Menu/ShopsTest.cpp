@@ -1,11 +1,14 @@
 #include "Desktop/TestStore.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Services/Billing.h"
 #include "Engine/Services/CloudStore.h"
+#include "Engine/Storage/Assets.h"
 #include "Engine/Storage/Json.h"
 #include "Game/Gameplay/GameSceneHandler.h"
 #include "Game/Menu/EndlessLife.h"
 #include "Game/Menu/UI/Offers/UINewYork.h"
 #include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
+#include "Game/Menu/UI/Shops/UIBuyCoinsPopup.h"
 #include "Game/Menu/UI/Shops/UILifeItem.h"
 #include "Game/Profile/Player.h"
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
@@ -102,6 +105,22 @@ TEST_F(ShopsTest, TheCoinStoreSellsItsNineProducts) {
     for (const int coins : {100, 500, 1000, 2500, 7500, 15000})
         ExpectSells(fmt::format("OnPressItemButton:velloro_coin{}", coins), {coins});
     EXPECT_THAT(Observe::Popups(), ElementsAre("UIBuyCoinsPopup"));
+}
+
+using CoinPacks = EngineTest;
+
+TEST_F(CoinPacks, AreTheCataloguesPacksWithTheirAmountsAndHaveTheirPictures) {
+    std::map<std::string, int> catalogued;
+    for (const Json& product : ParseJson(Assets::Read("StoreCatalogue.json").value()))
+        if (product.contains("amount"))
+            catalogued[product.at("id")] = product.at("amount");
+    std::map<std::string, int> sold;
+    for (const auto& [id, coins, picture] : UIBuyCoinsPopup::kCoinPacks) {
+        sold[std::string(id)] = coins;
+        EXPECT_EQ(id, fmt::format("velloro_coin{}", coins));
+        EXPECT_TRUE(Sprites::Find(std::string(picture))) << picture;
+    }
+    EXPECT_EQ(catalogued, sold);
 }
 
 TEST_F(ShopsTest, APurchaseConfirmedAfterItsShopClosedIsGrantedOnceThereLater) {

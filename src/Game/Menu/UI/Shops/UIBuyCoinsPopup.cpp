@@ -47,8 +47,8 @@ std::vector<StorePopup::PriceLabel> UIBuyCoinsPopup::PriceLabels() const {
 }
 
 void UIBuyCoinsPopup::CheckPurchase(const std::string& id) {
-    if (const auto pack = std::ranges::find(kCoinPacks, id, &Product::id); pack != kCoinPacks.end())
-        BuyCoin(pack->contents.coin);
+    if (const auto pack = std::ranges::find(kCoinPacks, id, &CoinPack::id); pack != kCoinPacks.end())
+        BuyCoin(pack->coins);
     if (const auto bundle = std::ranges::find(kBundles, id, &Product::id); bundle != kBundles.end())
         BuyCoinBundle(bundle->contents);
 }

@@ -15,13 +15,19 @@ public:
         {"velloro_megabundle",
          {.coin = 5500, .undo = 4, .extraTime = 4, .magnet = 4, .laser = 4, .endlessLifeValue = 21600}},
     }};
-    static constexpr std::array<Product, 6> kCoinPacks{{
-        {"velloro_coin100", {.coin = 100}},
-        {"velloro_coin500", {.coin = 500}},
-        {"velloro_coin1000", {.coin = 1000}},
-        {"velloro_coin2500", {.coin = 2500}},
-        {"velloro_coin7500", {.coin = 7500}},
-        {"velloro_coin15000", {.coin = 15000}},
+    struct CoinPack {
+        std::string_view id;
+        int coins;
+        std::string_view picture; ///< Its sprite in the grid.
+    };
+    /// In the grid's order. The store's catalogue, "assets/StoreCatalogue.json", names each with the same amount.
+    static constexpr std::array<CoinPack, 6> kCoinPacks{{
+        {"velloro_coin100", 100, "Shops/Coins1"},
+        {"velloro_coin500", 500, "Shops/Coins2"},
+        {"velloro_coin1000", 1000, "Shops/Coins3"},
+        {"velloro_coin2500", 2500, "Shops/Coins4"},
+        {"velloro_coin7500", 7500, "Shops/Coins5"},
+        {"velloro_coin15000", 15000, "Shops/Coins6"},
     }};
 
     Ref<Text> bundle1ValueText;
@@ -39,16 +45,17 @@ public:
     static constexpr std::array kCoinPackLabels{&UIBuyCoinsPopup::item1ValueText, &UIBuyCoinsPopup::item2ValueText,
                                                 &UIBuyCoinsPopup::item3ValueText, &UIBuyCoinsPopup::item4ValueText,
                                                 &UIBuyCoinsPopup::item5ValueText, &UIBuyCoinsPopup::item6ValueText};
+    static_assert(kCoinPackLabels.size() == kCoinPacks.size(), "a new pack needs a price label of its own");
 
     std::vector<Ref<Image>> starImages;
-    float minBlinkInterval = 0.5f;
-    float maxBlinkInterval = 2;
-    float minFadeDuration = 0.5f;
-    float maxFadeDuration = 1.5f;
+    float minBlinkInterval = 0.5f; ///< Seconds.
+    float maxBlinkInterval = 2;    ///< Seconds.
+    float minFadeDuration = 0.5f;  ///< Seconds.
+    float maxFadeDuration = 1.5f;  ///< Seconds.
     float minAlpha = 0.3f;
     float maxAlpha = 1;
-    float rotationDuration = 2;
-    Vec3 rotationAxis{0, 0, 360};
+    float rotationDuration = 2;   ///< Seconds a turn.
+    Vec3 rotationAxis{0, 0, 360}; ///< Degrees a turn.
 
     UIBuyCoinsPopup() : StorePopup("ShopScreen") {}
 
