@@ -6,11 +6,14 @@ records it with a measurement."""
 import hashlib
 import json
 import random
+import re
 import sys
 from pathlib import Path
 from typing import NamedTuple
 
 ASSETS = Path(__file__).resolve().parent.parent / "assets"
+# The objects alike that merge, as the game has it: a level holds each kind in whole runs.
+RUN = int(re.search(r"kRunLength = (\d+);", (ASSETS.parent / "src/Game/Gameplay/RunLength.h").read_text())[1])
 # What the playtest's bot used of the levels at PACE, on seeds other than those that tools/sweep judges by, written by
 # tools/sweep --measure: a line a measurement, each with the level's pile and duration then, and the seconds that each
 # run used (null where it was lost).
@@ -110,10 +113,10 @@ def pick_kinds(rng, known, count):
 
 
 def share_out(rng, kinds, objects):
-    """Nearly even counts, in threes."""
-    counts = dict.fromkeys(kinds, 3)
-    for _ in range(objects // 3 - len(kinds)):
-        counts[min(rng.choices(kinds, k=3), key=counts.get)] += 3
+    """Nearly even counts, in runs."""
+    counts = dict.fromkeys(kinds, RUN)
+    for _ in range(objects // RUN - len(kinds)):
+        counts[min(rng.choices(kinds, k=3), key=counts.get)] += RUN
     return counts
 
 
@@ -227,14 +230,14 @@ def make_pile(rng, number, known):
     if number > 70:
         # Later levels lean to the larger counts of their label.
         goal_objects = max(goal_objects, rng.choice(goal_counts[len(goal_counts) * number // (2 * LEVELS):]))
-    objects = 3 * round(largest_pile(number) * share * rng.uniform(0.94, 1.08) / 3)
-    objects = min(max(objects, goal_objects + 9), MOST_OBJECTS)
+    objects = RUN * round(largest_pile(number) * share * rng.uniform(0.94, 1.08) / RUN)
+    objects = min(max(objects, goal_objects + 3 * RUN), MOST_OBJECTS)
 
     goal_kinds = max(1, round(goal_objects / 6) + rng.randint(0, 1))
     if number > 70 and rng.random() < number / LEVELS:
         goal_kinds += 1
-    goal_kinds = min(goal_kinds, goal_objects // 3, 4)
-    board_kinds = min(2 + objects // 14, (objects - goal_objects) // 3, MOST_KINDS - goal_kinds)
+    goal_kinds = min(goal_kinds, goal_objects // RUN, 4)
+    board_kinds = min(2 + objects // 14, (objects - goal_objects) // RUN, MOST_KINDS - goal_kinds)
     kinds = pick_kinds(rng, known, goal_kinds + board_kinds)
     goal_kinds = min(goal_kinds, len(kinds) - 1)
     return (share_out(rng, kinds[:goal_kinds], goal_objects),

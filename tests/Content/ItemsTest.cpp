@@ -1,6 +1,7 @@
 #include "Engine/Render/Model.h"
 #include "Engine/Storage/Assets.h"
 #include "Engine/Storage/Json.h"
+#include "Game/Gameplay/RunLength.h"
 #include "Support/Fixtures.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(ItemModels, AreLightChunkyCentredAndUniquelyNamed) {
     }
 }
 
-TEST_F(ShippedLevels, CanBeClearedInThreesAndUseExactlyTheExistingModels) {
+TEST_F(ShippedLevels, CanBeClearedInRunsAndUseExactlyTheExistingModels) {
     const Json levels = Levels();
     ASSERT_EQ(levels.size(), 1000u);
     std::set<std::string> used;
@@ -62,7 +63,7 @@ TEST_F(ShippedLevels, CanBeClearedInThreesAndUseExactlyTheExistingModels) {
                 const auto id = entry.at("id").get<std::string>();
                 const int count = entry.at("count");
                 EXPECT_TRUE(kinds.insert(id).second) << id;
-                EXPECT_TRUE(count > 0 && count % 3 == 0) << id;
+                EXPECT_TRUE(count > 0 && count % kRunLength == 0) << id;
                 used.insert(fmt::format("{}/{}", entry.at("categoryName").get<std::string>(), id));
             }
         const int objects = Total(level.at("goals")) + Total(level.at("board"));

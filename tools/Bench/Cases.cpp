@@ -5,6 +5,7 @@
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GameSceneHandler.h"
+#include "Game/Gameplay/RunLength.h"
 #include "Game/Profile/Player.h"
 
 namespace {
@@ -94,7 +95,7 @@ Measurement InLevel(const Playtest::Options& options, const std::function<void()
 
 Measurement Merge(const Playtest::Options& options) {
     return InLevel(options, [] {
-        for (const auto& item : GameManager::Instance()->GetRandomCategoryObjects(SearchListType::Quest, 3))
+        for (const auto& item : GameManager::Instance()->GetRandomCategoryObjects(SearchListType::Quest, kRunLength))
             item->OnClick();
     });
 }

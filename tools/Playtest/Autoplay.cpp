@@ -6,6 +6,7 @@
 #include "Game/Gameplay/Layers.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/BlindMushroomBooster.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/SweetChickenBooster.h"
+#include "Game/Gameplay/Powerup/Strengths.h"
 #include "Game/Gameplay/SlotManager.h"
 #include "Playtest/LevelView.h"
 #include "Playtest/Observe.h"
@@ -39,9 +40,10 @@ bool FollowTutorial(Playtest& game) {
 
 /// A creature that carries goal objects into the bar, if one waits for a tap and the bar has room for what it brings.
 std::optional<Vec2> HelperToTap(int room) {
-    // It brings two at most, and the bar then still needs room to begin and finish a run: with less, the objects
-    // already in it may wait for ones out of reach, and the bar can take no other tap.
-    if (room < 2 + 3 || GameManager::Instance()->GetRandomCategoryObjects(SearchListType::Quest, 2).empty())
+    // It brings `Strength::kHelperObjects` at most, and the bar then still needs room to begin and finish a run: with
+    // less, the objects already in it may wait for ones out of reach, and the bar can take no other tap.
+    if (room < Strength::kHelperObjects + kRunLength ||
+        GameManager::Instance()->GetRandomCategoryObjects(SearchListType::Quest, Strength::kHelperObjects).empty())
         return std::nullopt;
     for (const auto& [creature, point] : LevelView::Creatures())
         if (dynamic_cast<BlindMushroomBooster*>(creature.Get()) || dynamic_cast<SweetChickenBooster*>(creature.Get()))
@@ -108,16 +110,16 @@ std::optional<Vec2> ChooseTap() {
     // most goal objects first, then the likeliest.
     const auto merit = [&](const auto& entry) {
         const Kind& kind = entry.second;
-        const int missing = 3 - kind.inBar;
+        const int missing = kRunLength - kind.inBar;
         const int seen = int(kind.reachable.size());
         const bool finishes = seen >= missing && room >= missing;
         const bool begun = finishes && kind.inBar > 0;
-        const bool takesGoal = goals.contains(entry.first) && (finishes || room > 4);
+        const bool takesGoal = goals.contains(entry.first) && (finishes || room > kRunLength + 1);
         return std::tuple(seen > 0, begun, begun ? kind.inBar : 0, takesGoal, finishes,
                           takesGoal ? kind.inBar + seen : 0, kind.covers, kind.inBar + seen);
     };
     const auto best = std::ranges::max_element(kinds, {}, merit);
-    if (best == kinds.end() || best->second.reachable.empty() || (!std::get<4>(merit(*best)) && room < 3))
+    if (best == kinds.end() || best->second.reachable.empty() || (!std::get<4>(merit(*best)) && room < kRunLength))
         return std::nullopt;
     const auto order = [&](const LevelView::Target& target) {
         return std::pair(covered(target), target.item->myParent->Position().y);

@@ -5,6 +5,7 @@
 #include "Engine/Scene/World.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Layers.h"
+#include "Game/Gameplay/RunLength.h"
 #include "Game/Gameplay/ScreenResizeHandler3D.h"
 #include "Game/Gameplay/SlotManager.h"
 #include "Game/Gameplay/TimeManager.h"
@@ -76,7 +77,7 @@ void Invariants::CheckBar() {
         }
         const bool continues = i > 0 && bar.placedObjects[i - 1]->myData.CategoryID == data.CategoryID;
         run = data.IsMarkedForExplosion ? 0 : continues ? run + 1 : 1;
-        Require(run < 3, "Three alike stand side by side and will not merge");
+        Require(run < kRunLength, "A run stands side by side and will not merge");
         if (data.IsMarkedForExplosion && !firstMarked)
             firstMarked = bar.placedObjects[i];
     }

@@ -25,7 +25,7 @@ private:
     static void CheckField();
 
     Ref<ObjectForMatch> firstMarked_;
-    Patience merge_{5, "A run of three has not merged"};
+    Patience merge_{5, "A run has not merged"};
     Patience input_{30, "The level is stuck with input off and no popup"};
     Patience way_{30, "There is nothing left to press"};
     Patience play_{40, "The menu's play button has not come back"};

@@ -51,7 +51,6 @@ template <class Kind> Kind& AddPowerup(InGameBoosterController& bar, Object& row
 }
 
 void SetUpFreeze(TimeFreezerPowerup& freeze, PlayScene& scene) {
-    freeze.FreezeTime = 10;
     freeze.SpawnPosition = freeze.object();
     freeze.ParticleTarget = scene.clock->Child("FreezeTarget", Box::At(Anchor::Left, 22, 0, 0, 0));
     freeze.FreezeMaterial = std::make_shared<Material>();

@@ -2,6 +2,7 @@
 
 #include "Content/Kit/Widgets.h"
 #include "Game/Gameplay/Powerup/PreGameBoosters/PreGameBoosters.h"
+#include "Game/Gameplay/Powerup/Strengths.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ void BuildLightningStrike(Object& root) {
 void BuildTimeBonus(Object& root) {
     root.name = "TimeBonus";
     root.SetBox(Box::At(Anchor::Right, 80, 0, 170, 100));
-    root.Add<Text>(fmt::format("+{}", ExtraTimeBooster::kSeconds),
+    root.Add<Text>(fmt::format("+{}", Strength::kExtraSeconds),
                    TextStyle{.size = 84, .color = ShadesOf(Tone::Green).top, .outline = kNavy});
     PlayOnce(root,
              Clip(1.7f)

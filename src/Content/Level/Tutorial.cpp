@@ -8,6 +8,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Canvas.h"
+#include "Game/Gameplay/RunLength.h"
 #include "Game/Menu/TutorialScene.h"
 
 namespace {
@@ -80,7 +81,7 @@ void BuildTutorialScene() {
     AddPhase(canvas, tutorial.Phase3(), {390, 140}, Box::At(Anchor::Top, 0, -520, 880, 250), Term("TutorialClock"),
              {70, 60});
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kRunLength; ++i) {
         Button& button = AddPlainButton(*tutorial.phase1_tutorialObject, Box::Sized(240, 260), nullptr,
                                         Named(fmt::format("ClickObject:{}", i)));
         auto& area = button.object().Add<TutorialClickArea>();

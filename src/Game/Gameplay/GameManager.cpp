@@ -5,6 +5,7 @@
 #include "Engine/Input/Input.h"
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Data/PrefabLoader.h"
+#include "Game/Gameplay/Powerup/Strengths.h"
 #include "Game/Gameplay/QuestContainerUI.h"
 #include "Game/Gameplay/SelectionDetection.h"
 #include "Game/Gameplay/TaskModule/TaskFlowManager.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kRespawnedGoalCount = 3;
 constexpr int kMostEventObjects = 2;
 
 Template LoadItem(const ItemLevelData& entry) {
@@ -94,7 +94,7 @@ void GameManager::SpawnQuestContainerUI(const ItemLevelData& questObjects, bool 
 
     questContainerObjects.push_back(item);
     questContainerUis.push_back(card);
-    card->UpdateUI(questObjects, isLevelStart ? questObjects.count : kRespawnedGoalCount);
+    card->UpdateUI(questObjects, isLevelStart ? questObjects.count : Strength::kSnowballObjects);
     card->SetItemPosition(copy);
 }
 

@@ -1,7 +1,8 @@
-// Finding a run of three, and merging it.
+// Finding a run, and merging it.
 #include "Engine/Tween/Motions.h"
 #include "Game/Gameplay/ObjectForMatch.h"
 #include "Game/Gameplay/ParticleManager.h"
+#include "Game/Gameplay/RunLength.h"
 #include "Game/Gameplay/SelectionDetection.h"
 #include "Game/Gameplay/SlotManager.h"
 #include "Game/Tessaline/Core/SoundManager.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kRunLength = 3;
 constexpr int kMiddle = 1;
 constexpr float kRetryInterval = 0.5f;
 constexpr float kMiddleExtraTravel = 0.4f;

@@ -8,6 +8,7 @@
 #include "Engine/Ui/Canvas.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Layers.h"
+#include "Game/Gameplay/RunLength.h"
 #include "Game/Gameplay/SelectionDetection.h"
 #include "Game/Gameplay/TimeManager.h"
 #include "Game/Menu/CheckTutorialLevel.h"
@@ -16,7 +17,8 @@
 
 namespace {
 
-constexpr std::size_t kGuidedTaps = 3;
+// The first run.
+constexpr std::size_t kGuidedTaps = kRunLength;
 constexpr float kFadeTime = 1;
 constexpr float kLookTime = 5;
 constexpr float kHandOffset = 125;

@@ -1,6 +1,7 @@
 #include "Game/Gameplay/Powerup/GroundBoosters/BlindMushroomBooster.h"
 
 #include "Game/Gameplay/GameManager.h"
+#include "Game/Gameplay/Powerup/Strengths.h"
 
 BlindMushroomBooster::BlindMushroomBooster()
     : GroundBoosters({.flag = "Idle", .startsOn = false, .startDelay = 2, .onSeconds = 2, .offSeconds = 4}),
@@ -16,7 +17,7 @@ void BlindMushroomBooster::UseGroundBooster() {
 }
 
 Task<> BlindMushroomBooster::DoMoveDestinations() {
-    destinations = GameManager::Instance()->ClaimObjects(SearchListType::Quest, 2);
+    destinations = GameManager::Instance()->ClaimObjects(SearchListType::Quest, Strength::kHelperObjects);
     if (!destinations.empty()) {
         co_await MoveTowardsTarget(object().Parent());
         co_await Wait(kStay, Time());

@@ -3,7 +3,7 @@
 #include "Game/Gameplay/Powerup/GroundBoosters/GoalWalker.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosters.h"
 
-/// Walks to up to two goal objects and throws them into the bar.
+/// Walks to up to `Strength::kHelperObjects` goal objects and throws them into the bar.
 class BlindMushroomBooster : public GroundBoosters, public GoalWalker {
 public:
     BlindMushroomBooster();

@@ -4,12 +4,12 @@
 #include "Engine/Tween/Motions.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GameSceneHandler.h"
+#include "Game/Gameplay/Powerup/Strengths.h"
 #include "Game/Gameplay/TimeManager.h"
 #include "Game/Utility/Haptics.h"
 
 namespace {
 
-constexpr int kAppetite = 3;
 constexpr float kGulpTime = 0.2f;
 
 } // namespace
@@ -22,12 +22,12 @@ void Egglet::OnCreate() {
 
 Task<> Egglet::DoMoveDestinations() {
     co_await Wait(0.5f, TimeManager::FieldTime());
-    destinations = GameManager::Instance()->ClaimObjects(SearchListType::Quest, kAppetite);
+    destinations = GameManager::Instance()->ClaimObjects(SearchListType::Quest, Strength::kEggletMeal);
     for (; index < destinations.size(); ++index) {
         _animator->SetFlag("Move", false);
         co_await MoveTowardsTarget(object());
         // The last of a full meal is eaten while it dies.
-        if (index == kAppetite - 1)
+        if (index == Strength::kEggletMeal - 1)
             break;
         co_await Wait(kStay, TimeManager::FieldTime());
     }

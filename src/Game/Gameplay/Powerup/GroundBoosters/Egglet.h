@@ -2,7 +2,8 @@
 
 #include "Game/Gameplay/Powerup/GroundBoosters/GoalWalker.h"
 
-/// The egg head's hatchling: it eats up to three goal objects and then fails the level, unless that is won.
+/// The egg head's hatchling: it eats up to `Strength::kEggletMeal` goal objects and then fails the level, unless that
+/// is won.
 class Egglet : public Component, public GoalWalker {
 public:
     Egglet() : GoalWalker("Move", "Eat") {}

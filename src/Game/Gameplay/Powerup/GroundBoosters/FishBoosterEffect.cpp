@@ -3,13 +3,14 @@
 #include "Engine/Tween/Motions.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/FishBooster.h"
+#include "Game/Gameplay/Powerup/Strengths.h"
 #include "Game/Gameplay/TimeManager.h"
 #include "Game/Utility/Haptics.h"
 
 void FishBoosterEffect::OnEnable() { Listen(FishBooster::OnFishDestroyed, &FishBoosterEffect::SpawnOthers); }
 
 void FishBoosterEffect::SpawnOthers(Object& gBooster) {
-    const auto chosen = _gameManager->ClaimObjects(SearchListType::Pool, 3);
+    const auto chosen = _gameManager->ClaimObjects(SearchListType::Pool, Strength::kFishObjects);
     if (chosen.empty())
         return;
     Instantiate(explosionParticle, gBooster.Position(), gBooster.Rotation());

@@ -5,7 +5,7 @@
 class GameManager;
 class ObjectForMatch;
 
-/// Turns up to three board objects into fish objects when a fish bursts.
+/// Turns up to `Strength::kFishObjects` board objects into fish objects when a fish bursts.
 class FishBoosterEffect : public Component {
 public:
     static constexpr float kTrailTime = 1;

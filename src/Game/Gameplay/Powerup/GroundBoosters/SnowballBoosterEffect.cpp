@@ -4,6 +4,7 @@
 #include "Game/Data/PrefabLoader.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/SnowballBooster.h"
+#include "Game/Gameplay/Powerup/Strengths.h"
 #include "Game/Gameplay/QuestContainerUI.h"
 #include "Game/Gameplay/TimeManager.h"
 
@@ -34,7 +35,7 @@ void SnowballBoosterEffect::CheckGroundBooster(Object& explodePoint) {
 
 void SnowballBoosterEffect::SpawnQuestItem(const Object& explodePoint, const ItemLevelData& questItemData,
                                            bool updateDataRequest) {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < Strength::kSnowballObjects; ++i) {
         const Template prefab = PrefabLoader::LoadPrefabByCategoryAndName(questItemData.categoryName, questItemData.id);
         if (!prefab) {
             Log::Error("ITEM NOT FOUND ON RESOURCE");

@@ -6,7 +6,7 @@ class GameManager;
 class ObjectForMatch;
 struct ItemLevelData;
 
-/// Brings back three objects of the goal kind that was last destroyed when a snowball explodes.
+/// Brings back `Strength::kSnowballObjects` objects of the goal kind that was last destroyed when a snowball explodes.
 /// Their card counts them; what the level needs for a win does not change.
 class SnowballBoosterEffect : public Component {
 public:

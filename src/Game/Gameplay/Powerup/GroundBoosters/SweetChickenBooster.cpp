@@ -2,6 +2,7 @@
 
 #include "Engine/Tween/Motions.h"
 #include "Game/Gameplay/GameManager.h"
+#include "Game/Gameplay/Powerup/Strengths.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void SweetChickenBooster::UseGroundBooster() {
 }
 
 Task<> SweetChickenBooster::DoMoveDestinations() {
-    const auto destinations = GameManager::Instance()->ClaimObjects(SearchListType::Quest, 2);
+    const auto destinations = GameManager::Instance()->ClaimObjects(SearchListType::Quest, Strength::kHelperObjects);
     const Ref<Object> mover = _animator->object();
     mover->GetAbove<RigidBody>()->isKinematic = true;
     for (const auto& item : destinations) {

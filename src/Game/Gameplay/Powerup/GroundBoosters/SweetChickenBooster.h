@@ -4,7 +4,8 @@
 
 class ObjectForMatch;
 
-/// Hops onto up to two goal objects, which go into the bar, and flies off the side of the screen.
+/// Hops onto up to `Strength::kHelperObjects` goal objects, which go into the bar, and flies off the side of the
+/// screen.
 class SweetChickenBooster : public GroundBoosters {
 public:
     SweetChickenBooster();

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/World.h"
 #include "Engine/Tween/Motions.h"
+#include "Game/Gameplay/Powerup/Strengths.h"
 #include "Game/Gameplay/QuestContainerUI.h"
 #include "Game/Gameplay/SlotManager.h"
 #include "Game/Profile/Player.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kMostObjects = 3;
 constexpr float kStagger = 0.2f;
 
 } // namespace
@@ -47,10 +47,11 @@ GameManager::Objects MagnetEffect::Pick() const {
     for (const auto& item : goals)
         if (item && item->IsFree() && HasGoalCard(item->myData.CategoryID)) {
             const std::string& kind = item->myData.CategoryID;
-            GameManager::Objects picked = GameManager::GetGroundItem(kind, kMostObjects, goals);
-            // Fewer than three on the field leave those in the bar without partners, so they come along.
+            GameManager::Objects picked = GameManager::GetGroundItem(kind, Strength::kMagnetObjects, goals);
+            // Fewer than a run on the field leave those in the bar without partners, so they come along.
             for (const auto& resting : SlotManager::Instance()->placedObjects)
-                if (picked.size() < kMostObjects && resting->myData.CategoryID == kind && resting->RestsInBar())
+                if (picked.size() < Strength::kMagnetObjects && resting->myData.CategoryID == kind &&
+                    resting->RestsInBar())
                     picked.push_back(resting);
             return picked;
         }

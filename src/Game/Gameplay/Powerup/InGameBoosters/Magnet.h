@@ -8,8 +8,8 @@ class MagnetPowerup : public InGameBoosters {
     void EndUse(bool acted) override;
 };
 
-/// Flies up to three goal objects of one kind straight into their goal card. When the field has fewer than three
-/// left, those of the kind that rest in the bar make up the number.
+/// Flies up to `Strength::kMagnetObjects` goal objects of one kind straight into their goal card. When the field has
+/// fewer left, those of the kind that rest in the bar make up the number.
 class MagnetEffect : public Component {
 public:
     void MagnetQuestObject(Powerup& powerupType, Powerup::OnUsed usageStatus);

@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Material.h"
 #include "Game/Gameplay/Powerup/InGameBoosters/InGameBoosters.h"
+#include "Game/Gameplay/Powerup/Strengths.h"
 
 /// Stops the clock for a while, leaving input on. It is its own effect.
 class TimeFreezerPowerup : public InGameBoosters {
@@ -9,7 +10,7 @@ public:
     /// With the seconds to freeze for, and what to call when they are over.
     static inline Event<int, std::function<void()>> OnTimeFreezeUsed;
 
-    int FreezeTime = 0;
+    int FreezeTime = Strength::kFreezeSeconds;
     Ref<Object> SpawnPosition;
     Ref<Object> ParticleTarget;
     std::shared_ptr<Material> FreezeMaterial; ///< That of the frost over the screen.

@@ -2,12 +2,12 @@
 
 #include "Engine/Scene/World.h"
 #include "Game/Gameplay/GameManager.h"
+#include "Game/Gameplay/Powerup/Strengths.h"
 #include "Game/Gameplay/TimeManager.h"
 #include "Game/Utility/Haptics.h"
 
 namespace {
 
-constexpr int kMostStrikes = 6;
 constexpr float kStrikesPerSecond = 1.5f;
 
 /// Shows a strike on the object. False, and nothing shown, for one that was taken since it was picked.
@@ -22,7 +22,7 @@ bool Strike(const Ref<ObjectForMatch>& item, const Template& effect) {
 } // namespace
 
 Task<> ExtraTimeBooster::UsePreBooster() {
-    _timeManager->AddTimeAtStart(kSeconds);
+    _timeManager->AddTimeAtStart(Strength::kExtraSeconds);
     Instantiate(bonusEffect, _timeManager->object());
     SpendToken();
     co_return;
@@ -31,7 +31,7 @@ Task<> ExtraTimeBooster::UsePreBooster() {
 void LaserBooster::OnCreate() { _gameManager = FindFirst<GameManager>(); }
 
 Task<> LaserBooster::UsePreBooster() {
-    const auto objects = _gameManager->GetRandomCategoryObjects(SearchListType::Pool, kMostStrikes);
+    const auto objects = _gameManager->GetRandomCategoryObjects(SearchListType::Pool, Strength::kStrikes);
     for (std::size_t i = 0; i < objects.size(); ++i)
         StartRoutine(DoDelayedLaser(objects[i], float(i) / kStrikesPerSecond));
     SpendToken();
@@ -49,7 +49,7 @@ Task<> LaserBooster::DoDelayedLaser(Ref<ObjectForMatch> item, float delay) {
 
 Task<> SuperLightningBooster::UsePreBooster() {
     std::vector<Task<>> strikes;
-    for (const auto& item : _gameManager->GetRandomCategoryObjects(SearchListType::Quest, kMostStrikes))
+    for (const auto& item : _gameManager->GetRandomCategoryObjects(SearchListType::Quest, Strength::kStrikes))
         strikes.push_back(DoLightEffect(item, float(strikes.size()) / kStrikesPerSecond));
     co_await WhenAll(std::move(strikes));
     Log::Error("All lightning strikes have completed");

@@ -17,15 +17,13 @@ public:
 
 class ExtraTimeBooster : public PreGameBoosters {
 public:
-    static constexpr int kSeconds = 10;
-
     Ref<TimeManager> _timeManager;
     Template bonusEffect; ///< Shown on the clock.
 
     Task<> UsePreBooster() override;
 };
 
-/// Destroys up to six board objects of one kind. The level may start while it still strikes.
+/// Destroys up to `Strength::kStrikes` board objects of one kind. The level may start while it still strikes.
 class LaserBooster : public PreGameBoosters {
 public:
     Template laserEffect;
@@ -39,7 +37,7 @@ private:
     Ref<GameManager> _gameManager;
 };
 
-/// Sends up to six goal objects of one kind into the bar.
+/// Sends up to `Strength::kStrikes` goal objects of one kind into the bar.
 class SuperLightningBooster : public PreGameBoosters {
 public:
     Ref<GameManager> _gameManager;
