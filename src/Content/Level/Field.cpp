@@ -12,6 +12,10 @@ constexpr Vec3 kEye{0, 10, 9};
 constexpr float kViewSize = 5.5f;
 constexpr float kGroundSide = 11;
 constexpr float kWallThickness = 10;
+// The field's colours: the ground is bright in the middle and fades to the edge's colour, which the camera shows
+// wherever the ground does not reach, so that no seam shows.
+constexpr Color kFieldMiddle = Rgb(0x3E66DA);
+constexpr Color kFieldEdge = Rgb(0x203590);
 
 Camera& AddCamera(const std::string& name) {
     auto& camera = NewObject(name).SetPosition(kEye).SetRotation(Euler(90, 0, 0)).Add<Camera>();
@@ -27,7 +31,7 @@ std::shared_ptr<Mesh> GroundMesh() {
     for (int row = 0; row <= kCells; ++row)
         for (int column = 0; column <= kCells; ++column) {
             const Vec2 at = Vec2(column, row) / float(kCells) - 0.5f;
-            const Color c = Lerp(Rgb(0x3E66DA), Rgb(0x203590), glm::smoothstep(0.1f, 0.62f, glm::length(at)));
+            const Color c = Lerp(kFieldMiddle, kFieldEdge, glm::smoothstep(0.1f, 0.62f, glm::length(at)));
             mesh->vertices.push_back({Vec3(at.x, 0, at.y) * kGroundSide, kUp, kUp, Vec4(c.r, c.g, c.b, 1) * 255.f});
             if (const std::uint32_t i = row * (kCells + 1) + column, above = i + kCells + 1;
                 row < kCells && column < kCells)
@@ -59,7 +63,7 @@ Object& AddWall(const std::string& name, Vec3 inward, float inset) {
 
 Object& AddField() {
     Camera& camera = AddCamera("Camera");
-    camera.background = Rgb(0x203590);
+    camera.background = kFieldEdge;
     camera.lean = kCameraLean;
     camera.leanDepth = camera.shadowDepth = 9;
     camera.coarseShadowsWhileMoving = true;
