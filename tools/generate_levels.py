@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes assets/LevelDataJson.json. The same models and seed always give the same list.
 With --piles, prints instead the fingerprint of each level's pile in that list, a line a level, as tools/sweep
-records it with a measurement."""
+records it with a measurement. With --check, writes nothing and fails if the list is not what it would write."""
 
 import hashlib
 import json
@@ -300,7 +300,7 @@ def time_level(level, measurements, spreads, estimated):
     level["duration"] = seconds_for(number, goals, board, needed, long_run)
 
 
-def main():
+def main(check=False):
     categories = find_kinds()
     by_level = {}
     for measurement in json.loads(MEASURED.read_text()) if MEASURED.exists() else []:
@@ -316,7 +316,13 @@ def main():
     for level, measurements in zip(levels, measured):
         time_level(level, measurements, spreads, estimated)
     lines = [json.dumps(level, separators=(",", ":")) for level in levels]
-    (ASSETS / "LevelDataJson.json").write_text("[\n" + ",\n".join(lines) + "\n]\n")
+    text = "[\n" + ",\n".join(lines) + "\n]\n"
+    if check:
+        if (ASSETS / "LevelDataJson.json").read_text() != text:
+            sys.exit("assets/LevelDataJson.json is not what tools/generate_levels.py makes of the models and the "
+                     "measurements: run it")
+        return
+    (ASSETS / "LevelDataJson.json").write_text(text)
     print("Long runs as a multiple of the median: "
           + ", ".join(f"{name} {spreads[label]:.3f}" for name, label in LABELS.items()))
     if estimated:
@@ -328,4 +334,4 @@ if __name__ == "__main__":
     if sys.argv[1:] == ["--piles"]:
         print("\n".join(pile_of(level) for level in json.loads((ASSETS / "LevelDataJson.json").read_text())))
     else:
-        main()
+        main(check=sys.argv[1:] == ["--check"])

@@ -43,8 +43,13 @@ TEST_F(CountdownsTest, LivesThatFellDueWhileClosedAreCreditedOnce) {
     struct Case {
         int away, lives, left;
     };
-    for (const auto [away, lives, left] :
-         {Case{100, 2, 1700}, {1800, 3, 1800}, {3800, 4, 1600}, {5800, 5, 0}, {900'000'000, 5, 0}, {-90000, 2, 1800}}) {
+    const int life = Configuration().timeToNextLife;
+    for (const auto [away, lives, left] : {Case{100, 2, life - 100},
+                                           {life, 3, life},
+                                           {2 * life + 200, 4, life - 200},
+                                           {3 * life + 200, 5, 0},
+                                           {900'000'000, 5, 0},
+                                           {-90000, 2, life}}) {
         SCOPED_TRACE(away);
         GivenLives(3);
         WriteFile("settings.json", "{}");
@@ -62,7 +67,8 @@ TEST_F(CountdownsTest, LivesThatFellDueWhileClosedAreCreditedOnce) {
 
 TEST_F(CountdownsTest, DueMomentIsReadInItsStoredFormAndAnUnreadableOneStartsACountdown) {
     // The first is 2026-01-31T12:01:30.8Z.
-    for (const auto& [stored, left] : {std::pair{"-8584317459946775808", 90}, {"soon", 1800}, {"", 1800}}) {
+    const int life = Configuration().timeToNextLife;
+    for (const auto& [stored, left] : {std::pair{"-8584317459946775808", 90}, {"soon", life}, {"", life}}) {
         GivenLives(2);
         WriteFile("settings.json", fmt::format(R"({{"next_life_time": "{}"}})", stored));
         StartUntilDataAreReady();

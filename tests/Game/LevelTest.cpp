@@ -6,6 +6,8 @@
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GameSceneHandler.h"
+#include "Game/Gameplay/GameScenePopups/OutOfSpacePopup.h"
+#include "Game/Gameplay/GameScenePopups/TimeOutPopup.h"
 #include "Game/Gameplay/QuestContainerUI.h"
 #include "Game/Gameplay/SlotManager.h"
 #include "Game/Gameplay/TimeManager.h"
@@ -198,9 +200,10 @@ TEST_F(PlayTest, FullBarIsFreedForCoinsOnceAndThePileMovesAgain) {
     FillBar();
     Play("until button ThrowObjects");
     EXPECT_FALSE(ClockRuns());
+    const int price = FindFirst<OutOfSpacePopup>()->outOfSpaceCoin;
     ClickThrice("ThrowObjects");
     Play("wait 3");
-    EXPECT_EQ(Coins(), 650);
+    EXPECT_EQ(Coins(), 900 - price);
     EXPECT_THAT(Bar(), ElementsAre("Donut", "Donut", "Suitcase", "Suitcase"));
     EXPECT_EQ(Goal("Duck"), 3);
     EXPECT_TRUE(ClockRuns());
@@ -213,10 +216,11 @@ TEST_F(PlayTest, TimeOutSellsThirtySecondsOnce) {
     Boot(R"({"playerProperties": {"coin": 900}})");
     EnterLevel(FourKinds(3, 3));
     Play("until button PayToContinue");
+    const int price = FindFirst<TimeOutPopup>()->continueCoin;
     ClickThrice("PayToContinue");
     Play("wait 1");
-    EXPECT_EQ(Coins(), 650);
-    EXPECT_NEAR(SecondsLeft(), 30, 0.5);
+    EXPECT_EQ(Coins(), 900 - price);
+    EXPECT_NEAR(SecondsLeft(), TimeOutPopup::kExtraSeconds, 0.5);
     EXPECT_TRUE(ClockRuns());
     Play("until popup TimeOutPopup");
 }

@@ -360,7 +360,7 @@ TEST_F(StartUpTest, TwoDevicesCarryProgressBothWaysThroughOneCloud) {
     StartInto("MenuScene");
     EXPECT_EQ(Logged("FirstRun"), 0);
     EXPECT_EQ(Saved().playerProperties.coin, 777);
-    Kill(1800);
+    Kill(Configuration().timeToNextLife);
     // The new device had no due moment of its own, and must still earn lives.
     StartInto("MenuScene");
     Kill();

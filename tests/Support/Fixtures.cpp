@@ -3,6 +3,7 @@
 #include "Desktop/Folders.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Storage/Json.h"
 #include "Engine/Ui/Canvas.h"
 #include "Playtest/Commands.h"
 #include "Playtest/Observe.h"
@@ -92,6 +93,11 @@ void GameTest::GivenProfile(const std::string& changes) const {
                                  "Settings": {"Name": "Tester", "Language": "EN", "Country": "US"}})");
     profile.merge_patch(ParseJson(changes));
     WriteFile("saveData.json", WriteJson(profile, true));
+}
+
+GameConfiguration GameTest::Configuration() const {
+    return ParseRecord<GameConfiguration>(
+        Files::Read(options.application.assetFolder / "game_configuration.json").value());
 }
 
 void GameTest::Kill(double secondsAway) {

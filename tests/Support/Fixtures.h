@@ -2,6 +2,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Scene/World.h"
+#include "Game/Tessaline/Game/Common/GameConfiguration.h"
 #include "Playtest/Playtest.h"
 
 #include <gmock/gmock.h>
@@ -58,6 +59,8 @@ class GameTest : public SandboxTest {
 protected:
     /// Saves a profile that is past its first run and the tutorial, with the JSON `changes` merged in.
     void GivenProfile(const std::string& changes = "{}") const;
+    /// What the game reads at start from "game_configuration.json".
+    GameConfiguration Configuration() const;
 
     void Start() { game.emplace(options); }
     /// Ends the game without its quit hooks, and moves the next start's date on to `secondsAway` from now.

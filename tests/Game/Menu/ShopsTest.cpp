@@ -1,3 +1,4 @@
+#include "Content/Boosters/Definitions.h"
 #include "Desktop/TestStore.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Services/Billing.h"
@@ -5,6 +6,7 @@
 #include "Engine/Storage/Assets.h"
 #include "Engine/Storage/Json.h"
 #include "Game/Gameplay/GameSceneHandler.h"
+#include "Game/Gameplay/GameScenePopups/OutOfSpacePopup.h"
 #include "Game/Menu/EndlessLife.h"
 #include "Game/Menu/UI/Offers/UINewYork.h"
 #include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
@@ -467,10 +469,12 @@ TEST_F(ShopsTest, ARefillWithoutTheCoinsLeadsThroughTheCoinStoreAndBack) {
 }
 
 TEST_F(ShopsTest, AFullBarIsPaidForThroughTheCoinStoreWhileTheClockStands) {
-    Boot(R"({"playerProperties": {"coin": 249}})");
+    Boot();
     EnterLevel(Level({{"Duck", 3}}, {{"Apple", 3}, {"Donut", 3}, {"Camera", 3}}));
     TapKinds({"Apple", "Apple", "Donut", "Donut", "Camera", "Camera", "Duck"});
     Play("until popup OutOfSpacePopup");
+    const int price = FindFirst<OutOfSpacePopup>()->outOfSpaceCoin;
+    Properties().SetCoin(price - 1);
     const float left = SecondsLeft();
     Play("press ThrowObjects");
     EXPECT_EQ(Gain("OnPressItemButton:velloro_coin100", "StoreConfirm"), Goods{100});
@@ -479,7 +483,7 @@ TEST_F(ShopsTest, AFullBarIsPaidForThroughTheCoinStoreWhileTheClockStands) {
     Play("press ThrowObjects");
     EXPECT_EQ(SecondsLeft(), left);
     Play("wait 2");
-    EXPECT_EQ(Properties().coin, 99);
+    EXPECT_EQ(Properties().coin, price - 1 + 100 - price);
     EXPECT_LT(SecondsLeft(), left);
     TapKinds({"Apple"}, 1.5);
     EXPECT_THAT(Bar(), ElementsAre("Donut", "Donut"));
@@ -502,12 +506,14 @@ TEST_F(ShopsTest, TheTimeOutPopupSellsTheFailOffer) {
 }
 
 TEST_F(ShopsTest, InTheMenuTheBoosterShopLeadsBackToOnePreLevelPopup) {
-    BootMenu(R"({"Level": 24, "playerProperties": {"coin": 80}, "Tokens": {"extraTimeToken": 0}})");
+    BootMenu(R"({"Level": 24, "Tokens": {"extraTimeToken": 0}})");
+    const BoosterDefinition extraTime = Boosters::Of(TokensType::ExtraTime);
+    Properties().SetCoin(extraTime->boosterValue - 100);
     Play("press OnPlayButtonPressed\npress OnClickBoosterButton:ExtraTime\npress OnPressBuyNowButton");
     EXPECT_THAT(Observe::Popups(), ElementsAre("UIBuyBoosterPopup", "UIBuyCoinsPopup"));
     Gain("OnPressItemButton:velloro_coin100", "StoreConfirm");
     Play("press OnCloseButtonPressed");
-    EXPECT_EQ(Gain("OnPressBuyNowButton"), (Goods{-180, 0, 3}));
+    EXPECT_EQ(Gain("OnPressBuyNowButton"), (Goods{-extraTime->boosterValue, 0, extraTime->buyAmount}));
     EXPECT_THAT(Observe::Popups(), ElementsAre("UIStartGamePopup"));
 }
 
