@@ -8,7 +8,7 @@
 /// A cloud that is a folder with one file a key. Without a folder nobody is signed in.
 class FolderCloud : public CloudStore, public Tracked {
 public:
-    explicit FolderCloud(Files::Path folder) : folder_(std::move(folder)) {}
+    explicit FolderCloud(const Files::Path& folder) : folder_(Files::FolderName(folder)) {}
 
     bool IsAvailable() const override { return !folder_.empty(); }
     bool HasActiveUser() const override { return IsAvailable(); }

@@ -30,9 +30,14 @@ Billing::InitializeResult ReadCatalogue() {
 
 } // namespace
 
-TestStore::TestStore(Files::Path folder) : folder_(std::move(folder)) {
+TestStore::TestStore(const Files::Path& folder) : folder_(Files::FolderName(folder)) {
     ledger_.store = std::to_string(Clock::UtcNow().time_since_epoch().count());
     if (!folder_.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(folder_, error);
+        if (error)
+            throw std::system_error(error, "Cannot use the store's folder " + folder_.string());
+        lock_.emplace(folder_, "the store's folder");
         const Files::Path path = folder_ / kLedgerFile;
         try {
             if (const auto text = Files::Read(path))
@@ -118,12 +123,9 @@ void TestStore::FinishTransaction(const std::string& transactionId) {
 }
 
 bool TestStore::Keep(const Ledger& ledger) {
-    if (!folder_.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(folder_, error);
-        if (!Files::TryReplace(folder_ / kLedgerFile, WriteRecord(ledger, true), Files::Durability::Synced))
-            return false;
-    }
+    if (!folder_.empty() &&
+        !Files::TryReplace(folder_ / kLedgerFile, WriteRecord(ledger, true), Files::Durability::Synced))
+        return false;
     ledger_ = ledger;
     return true;
 }

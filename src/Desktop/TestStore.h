@@ -11,8 +11,9 @@
 /// game never reads it, and nothing in the game's data folder can make it report a purchase.
 class TestStore : public Billing, public Tracked {
 public:
-    /// Without a folder the purchases are kept for this run only.
-    explicit TestStore(Files::Path folder);
+    /// Without a folder the purchases are kept for this run only. The folder is created and held while the store
+    /// lives (`Files::FolderLock`): two stores that wrote one ledger would undo each other's charges.
+    explicit TestStore(const Files::Path& folder);
 
     bool IsAvailable() const override { return true; }
     void InitializeStore() override;
@@ -40,6 +41,7 @@ private:
     bool Keep(const Ledger& ledger);
 
     Files::Path folder_;
+    std::optional<Files::FolderLock> lock_;
     Ledger ledger_;
     std::vector<Product> products_;
     Ref<Object> sheet_;

@@ -283,3 +283,28 @@ TEST_F(StorageTest, AJournalThatIsNotOneOfOursWritesNothing) {
         EXPECT_EQ(ReadFile("writes.journal"), "");
     }
 }
+
+TEST_F(StorageTest, ADataFolderIsOneFolderHoweverItIsSpelt) {
+    const Files::Path data = Files::FolderName(options.application.dataFolder);
+    for (const std::string spelt : {"/data/", "/data//", "/./data/.", "/data/../data"}) {
+        SCOPED_TRACE(spelt);
+        options.application.dataFolder = folder.string() + spelt;
+        Restart();
+        EXPECT_EQ(Files::DataFolder(), data);
+        std::vector<std::string> renamed;
+        Files::WatchSteps([&](const char* step, const Files::Path& path) {
+            if (std::string_view(step) == "rename")
+                renamed.push_back(path.filename());
+        });
+        {
+            Files::Together together;
+            Files::Replace(Files::DataPath("a"), "new a", Files::Durability::Cached);
+            Files::Replace(Files::DataPath("b"), "new b", Files::Durability::Cached);
+        }
+        Files::WatchSteps({});
+        EXPECT_THAT(renamed, testing::ElementsAre("writes.journal", "a", "b"));
+        // Another copy of the game could not hold it now.
+        EXPECT_THAT([&] { Files::FolderLock(data, "the data folder"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Another copy of the game")));
+    }
+}

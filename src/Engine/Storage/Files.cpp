@@ -5,6 +5,7 @@
 #include "Engine/Storage/Together.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,7 @@ namespace {
 struct DataLocation {
     Files::Path folder;
     std::string refusal;
+    std::optional<Files::FolderLock> lock;
 };
 
 struct StepWatcher {
@@ -127,14 +129,40 @@ void WriteWhole(const Files::Path& path, std::string_view content, Files::Durabi
 
 } // namespace
 
-void Files::UseDataFolder(const Path& folder) {
+Files::Path Files::FolderName(const Path& folder) {
+    if (folder.empty())
+        return folder;
+    const Path name = std::filesystem::absolute(folder).lexically_normal();
+    return name.has_filename() || name == name.root_path() ? name : name.parent_path();
+}
+
+Files::FolderLock::FolderLock(const Path& folder, const std::string& what)
+    : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor_ < 0)
+        Fail(fmt::format("use {}", what).c_str(), folder);
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0)
+        return;
+    const int error = errno;
+    close(descriptor_);
+    if (error == EWOULDBLOCK)
+        throw std::runtime_error(fmt::format("Another copy of the game is using {} {}", what, folder.string()));
+    Fail(error, fmt::format("hold {}", what).c_str(), folder);
+}
+
+Files::FolderLock::~FolderLock() { close(descriptor_); }
+
+void Files::UseDataFolder(const Path& given) {
+    const Path folder = FolderName(given);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
         throw std::system_error(error, "Cannot use the data folder " + folder.string());
     if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
         Fail("use the data folder", folder);
-    PerRun<DataLocation>().folder = folder;
+    DataLocation& location = PerRun<DataLocation>();
+    location.lock.reset();
+    location.lock.emplace(folder, "the data folder");
+    location.folder = folder;
 }
 
 const Files::Path& Files::DataFolder() { return PerRun<DataLocation>().folder; }

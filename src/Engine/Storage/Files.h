@@ -19,7 +19,26 @@ struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Creates the folder and checks that it can be written to; throws with one clear line otherwise.
+/// The one name of a folder however it was spelt: absolute, with no "." or ".." and no separator at the end.
+/// Empty stays empty.
+Path FolderName(const Path& folder);
+
+/// Holds a folder for this process while it lives: an exclusive lock of the folder itself, which the system drops
+/// when the process ends, however it ends.
+class FolderLock {
+public:
+    /// Throws with one clear line, naming the folder as `what`, when another process holds it.
+    FolderLock(const Path& folder, const std::string& what);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int descriptor_;
+};
+
+/// Creates the folder, checks that it can be written to and holds it for this run (`FolderLock`); throws with one
+/// clear line otherwise.
 void UseDataFolder(const Path& folder);
 const Path& DataFolder();
 Path DataPath(const std::string& fileName);

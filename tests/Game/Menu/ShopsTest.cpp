@@ -230,7 +230,7 @@ TEST_F(ShopsTest, NothingInTheDataFolderGrantsWhatTheStoreDidNotCharge) {
         Play("wait 1");
         Open("UIThorPopup");
         EXPECT_EQ(GainedSince(before), Goods{});
-        EXPECT_FALSE(std::filesystem::exists(options.services.storeFolder));
+        EXPECT_FALSE(std::filesystem::exists(options.services.storeFolder / TestStore::kLedgerFile));
         Kill();
     }
 }
