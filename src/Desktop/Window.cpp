@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -93,4 +94,11 @@ Viewport Window::CurrentViewport() const {
 
 bool Window::IsHidden() const {
     return (SDL_GetWindowFlags(Handle()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+void ShowStopInBox(const std::string& reason) {
+    // The box is shown by a copy of the process, which would write again whatever it found still buffered.
+    std::fflush(nullptr);
+    // Without a display this fails at once, and the line on standard error has to do.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velloro", reason.c_str(), nullptr);
 }

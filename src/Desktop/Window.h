@@ -3,6 +3,7 @@
 #include "Desktop/Viewport.h"
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 
@@ -33,3 +34,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
 };
+
+/// Says why the game stopped in a message box, where a display is at hand, and returns once the player has closed
+/// it: a player who started the game from a desktop icon sees no terminal.
+void ShowStopInBox(const std::string& reason);

@@ -32,3 +32,20 @@ printf 'wait 0.1\ndance\nstate\n' >"$folder/script"
 status=0
 ./velloro-playtest "$folder/script" >"$folder/answers" || status=$?
 [[ $status == 1 && $(jq -sc 'map(.ok)' "$folder/answers") == '[true,false]' ]] || fail "a failed command did not end its script"
+
+# The tools keep what the store charges for the run alone, unless they are given a store.
+buy="until scene MenuScene
+wait 3
+press OnThorButtonPressed
+press OnPressItemButton:velloro_deal1
+press StoreConfirm
+wait 1
+quit"
+for store in "" "$folder/given"; do
+    mkdir -p "$folder/tool"
+    echo '{"Level": 2, "FirstRun": false, "FirstRuns": ["startup"]}' >"$folder/tool/saveData.json"
+    ./velloro-playtest --data-dir "$folder/tool" ${store:+--store-dir "$store"} <<<"$buy" >"$folder/answers"
+    [[ $(jq -sc 'map(.ok) | all' "$folder/answers") == true ]] || fail "the playtest did not buy: $(cat "$folder/answers")"
+    rm -rf "$folder/tool"
+done
+[[ ! -e $folder/velloro-store && -f $folder/given/charges.json ]] || fail "the playtest used the player's store"

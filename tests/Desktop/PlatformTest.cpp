@@ -1,3 +1,4 @@
+#include "Desktop/Folders.h"
 #include "Desktop/InputEvents.h"
 #include "Desktop/MixerOutput.h"
 #include "Engine/Input/Input.h"
@@ -7,6 +8,8 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -82,4 +85,30 @@ TEST_F(PlatformTest, SourceControlsItsOwnVoiceAndNotTheOneThatTookItsPlace) {
     EXPECT_EQ(Mix_PlayingMusic() + Mix_Playing(-1), 2);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
     EXPECT_EQ(Mix_Volume(0, -1), 0);
+}
+
+TEST_F(PlatformTest, TheDefaultFoldersAreInTheHomeFolderWhateverTheEnvironmentLacks) {
+    struct Case {
+        const char* home;
+        const char* dataHome;
+        Files::Path expected; ///< Relative to the home folder of the user database.
+    };
+    const Files::Path home = getpwuid(getuid())->pw_dir; // NOLINT(concurrency-mt-unsafe): one thread
+    const auto setOrUnset = [](const char* name, const char* value) {
+        value ? setenv(name, value, 1) : unsetenv(name); // NOLINT(concurrency-mt-unsafe)
+    };
+    const std::string kept[] = {std::getenv("HOME") ?: "", std::getenv("XDG_DATA_HOME") ?: ""};
+    for (const auto& [given, dataHome, expected] : {Case{nullptr, nullptr, home / ".local/share/velloro"},
+                                                    {"", "", home / ".local/share/velloro"},
+                                                    {"relative", "relative", home / ".local/share/velloro"},
+                                                    {"/h", nullptr, "/h/.local/share/velloro"},
+                                                    {"/h", "/d", "/d/velloro"}}) {
+        SCOPED_TRACE(given ? given : "unset");
+        setOrUnset("HOME", given);
+        setOrUnset("XDG_DATA_HOME", dataHome);
+        EXPECT_EQ(DefaultDataFolder(), expected);
+        EXPECT_EQ(DefaultStoreFolder(), expected.parent_path() / "velloro-store");
+    }
+    setOrUnset("HOME", kept[0].empty() ? nullptr : kept[0].c_str());
+    setOrUnset("XDG_DATA_HOME", kept[1].empty() ? nullptr : kept[1].c_str());
 }

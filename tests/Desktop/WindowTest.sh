@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$1"
 folder=$(mktemp -d)
 trap '{ kill -KILL $(jobs -p) || true; wait; } 2>/dev/null; rm -rf "$folder"' EXIT
-export HOME=$folder XDG_CONFIG_HOME=$folder LC_ALL=C.UTF-8 SDL_AUDIODRIVER=none
+export HOME=$folder XDG_CONFIG_HOME=$folder XDG_DATA_HOME=$folder LC_ALL=C.UTF-8 SDL_AUDIODRIVER=none
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {
@@ -101,10 +101,36 @@ kill -TERM "$game"
 ends_cleanly SIGTERM
 logged quit || fail "SIGTERM ran no quit hook"
 
+# stops LINE COMMAND...: it says why it stops in a message box and, once that is closed, in the line, and ends with 1.
+stops() {
+    local status=0 box said
+    # Not the log of a copy that may be running.
+    "${@:2}" >"$folder/stopped" 2>&1 &
+    game=$!
+    # Unlike the game's window, the box has no class.
+    find_box() {
+        for box in $(xwininfo -root -tree | awk '/"Velloro"/ {print $1}'); do
+            xprop -id "$box" WM_CLASS | grep -q 'not found' && return
+        done
+        false
+    }
+    eventually "no message box said: $1" find_box
+    xdotool windowactivate --sync "$box" key Return
+    eventually "closing the message box did not end the game" has_ended
+    wait "$game" || status=$?
+    said=$(tail -n 1 "$folder/stopped")
+    [[ $status == 1 && $said == "velloro: $1" ]] || fail "the game ended with $status, saying: $said"
+}
+
 # A profile that cannot be read is neither set aside nor written over: the game says so at the end and stops.
 mkdir -p "$folder/locked/saveData.json"
-status=0
-timeout 60 ./velloro --data-dir "$folder/locked" >"$folder/log" 2>&1 || status=$?
-[[ $status == 1 && $(tail -n 1 "$folder/log") == "velloro: Cannot read $folder/locked/saveData.json: Is a directory" ]] ||
-    fail "an unreadable profile ended the game with $status"
+stops "Cannot read $folder/locked/saveData.json: Is a directory" ./velloro --data-dir "$folder/locked"
 [[ -d $folder/locked/saveData.json && ! -e $folder/locked/saveData.json.bad ]] || fail "the unreadable profile was moved"
+
+# One copy to a data folder, and one to a store, however the folder is spelt.
+start ./velloro --data-dir "$folder/data" --store-dir "$folder/store"
+first=$game
+stops "Another copy of the game is using the data folder $folder/data" ./velloro --data-dir "$folder/data/"
+stops "Another copy of the game is using the store's folder $folder/store" \
+    ./velloro --data-dir "$folder/other" --store-dir "$folder//store"
+kill -0 "$first" || fail "the first copy ended"

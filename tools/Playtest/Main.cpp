@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     Playtest::Options options;
     std::string now = Clock::FormatIso(Clock::UtcNow());
     std::string script;
-    AddSharedOptions(parser, options.application, options.services);
+    AddSharedOptions(parser, options.application, options.services, DefaultStore::None);
     parser.add_option("--seed", options.application.seed, "The same seed and script replay a run exactly");
     parser.add_option("--now", now, "The date at launch, such as 2026-01-31T12:00:00Z");
     parser.add_option("SCRIPT", script)->check(CLI::ExistingFile);
