@@ -8,6 +8,7 @@
 #include "Game/TimeTracker/TimeTracker.h"
 #include "Support/Fixtures.h"
 
+using testing::Contains;
 using testing::HasSubstr;
 
 namespace {
@@ -196,5 +197,37 @@ TEST_F(CountdownsTest, AClockSetBackLengthensNoCountdown) {
             EXPECT_GT(left, 0) << id;
         }
         EXPECT_LE(EndlessLife::Instance()->_remainingTime, 7200);
+    }
+}
+
+TEST_F(CountdownsTest, BoughtTimeIsSyncedBeforeAndAfterItsRenameAndTicksAreNot) {
+    GivenLives(1);
+    StartIntoMenu();
+    std::vector<std::string> steps;
+    Files::WatchSteps([&](const char* step, const Files::Path& path) {
+        steps.push_back(fmt::format("{} {}", step, path.filename().string()));
+    });
+    EndlessLife::Instance()->AddEndlessTime(3600);
+    EXPECT_THAT(steps, testing::ElementsAre("create Trackables.json.tmp", "write Trackables.json.tmp",
+                                            "sync Trackables.json.tmp", "rename Trackables.json", "sync data"));
+    steps.clear();
+    Play("wait 1");
+    Files::WatchSteps({});
+    EXPECT_THAT(steps, Contains(HasSubstr("rename Trackables.json")));
+    EXPECT_THAT(steps, Not(Contains(HasSubstr("sync"))));
+}
+
+TEST_F(CountdownsTest, AnEmptyOrDamagedFileIsSetAsideAndTheCountdownsGoOn) {
+    ExpectError("Cannot read");
+    // What a power cut may leave of a write that was not synced.
+    for (const std::string& text : {std::string(), std::string("{\"Trackab"), std::string(64, '\0')}) {
+        SCOPED_TRACE(text.size());
+        GivenProfile();
+        WriteFile("Trackables.json", text);
+        StartIntoMenu();
+        EXPECT_EQ(Files::Read(options.application.dataFolder / "Trackables.json.bad"), text);
+        EXPECT_THAT(ReadFile("Trackables.json"), HasSubstr("RemainingSeconds"));
+        Kill();
+        std::filesystem::remove(options.application.dataFolder / "Trackables.json.bad");
     }
 }

@@ -5,8 +5,9 @@
 #include "Engine/Storage/Files.h"
 #include "Engine/Storage/Json.h"
 
-/// Nothing when the file is missing or empty. One that is damaged (it does not parse, is not a regular file or is
-/// too large) is logged with `complaint` and set aside. A value that does not fit its field costs that field alone,
+/// Nothing when the file is missing. One that is damaged (it is empty or does not parse, is not a regular file or
+/// is too large) is logged with `complaint` and set aside: the game never writes an empty file, but a power cut
+/// after a write that was not synced may leave one. A value that does not fit its field costs that field alone,
 /// which keeps its default. One that cannot be read refuses the run (see `Files::ReadSaved`) and throws.
 template <class T> std::optional<T> FindSavedRecord(const Files::Path& path, const std::string& complaint) {
     std::optional<std::string> text;
@@ -16,7 +17,7 @@ template <class T> std::optional<T> FindSavedRecord(const Files::Path& path, con
         Log::Error("{}: {}", complaint, error.what());
         Files::SetAside(path);
     }
-    if (!text || text->empty())
+    if (!text)
         return {};
     try {
         Misfits misfits;

@@ -27,8 +27,8 @@ void EndlessLife::StartNewTime() {
     TimeTracker& tracker = *TimeTracker::Instance();
     tracker.StopTracking(_uid);
     tracker.StartTracking(_uid, _eventTotalDuration);
-    // It has been paid for, so it does not wait for the next tick.
-    tracker.GetTrackable(_uid)->SaveToJSON();
+    // It has been paid for, so it does not wait for the next tick, and it must outlast a power cut.
+    tracker.GetTrackable(_uid)->SaveToJSON(Files::Durability::Synced);
     _isEventActive = true;
     ContinueTime();
 }

@@ -11,9 +11,9 @@ struct TrackableFile {
     void Fields(auto&& visit) { FIELD(Trackables); }
 };
 
-void WriteEntries(const std::string& fileName, std::vector<TrackableRecord> entries) {
+void WriteEntries(const std::string& fileName, std::vector<TrackableRecord> entries, Files::Durability durability) {
     using namespace TimeTrackingJSONHelper;
-    WriteFile(GetPath(fileName), WriteRecord(TrackableFile{std::move(entries)}, true));
+    WriteFile(GetPath(fileName), WriteRecord(TrackableFile{std::move(entries)}, true), durability);
 }
 
 } // namespace
@@ -32,9 +32,9 @@ void Trackable::StopTracking() {
     OnEnd.Raise(*this);
 }
 
-void Trackable::SaveToJSON() {
+void Trackable::SaveToJSON(Files::Durability durability) {
     LastSavedDate = Clock::FormatIso(Clock::UtcNow());
-    TimeTrackingJSONHelper::SaveTimeToJSON(*this, TimeTrackingJSONHelper::kFileName);
+    TimeTrackingJSONHelper::SaveTimeToJSON(*this, TimeTrackingJSONHelper::kFileName, durability);
 }
 
 std::string Trackable::GetRemainingTimeFormatted() {
@@ -59,21 +59,23 @@ std::vector<TrackableRecord> TimeTrackingJSONHelper::ReadFromJSON(const std::str
     return LoadRecord<TrackableFile>(fileName).Trackables;
 }
 
-void TimeTrackingJSONHelper::WriteFile(const Files::Path& path, const std::string& content) {
-    Files::TryReplace(path, content, Files::Durability::Cached);
+void TimeTrackingJSONHelper::WriteFile(const Files::Path& path, const std::string& content,
+                                       Files::Durability durability) {
+    Files::TryReplace(path, content, durability);
 }
 
-void TimeTrackingJSONHelper::SaveTimeToJSON(const TrackableRecord& toSave, const std::string& fileName) {
+void TimeTrackingJSONHelper::SaveTimeToJSON(const TrackableRecord& toSave, const std::string& fileName,
+                                            Files::Durability durability) {
     auto entries = ReadFromJSON(fileName);
     const auto found = std::ranges::find(entries, toSave.Id, &TrackableRecord::Id);
     (found == entries.end() ? entries.emplace_back() : *found) = toSave;
-    WriteEntries(fileName, std::move(entries));
+    WriteEntries(fileName, std::move(entries), durability);
 }
 
 void TimeTrackingJSONHelper::DeleteFromJSON(const TrackableRecord& toDelete, const std::string& fileName) {
     auto entries = ReadFromJSON(fileName);
     if (const auto found = std::ranges::find(entries, toDelete.Id, &TrackableRecord::Id); found != entries.end()) {
         entries.erase(found);
-        WriteEntries(fileName, std::move(entries));
+        WriteEntries(fileName, std::move(entries), Files::Durability::Cached);
     }
 }

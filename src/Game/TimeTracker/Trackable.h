@@ -26,7 +26,8 @@ public:
     void DecreaseSeconds(int seconds);
     /// Ends it and takes it out of the file.
     void StopTracking();
-    void SaveToJSON();
+    /// A write that changes what was bought is synced; a tick need not be.
+    void SaveToJSON(Files::Durability durability = Files::Durability::Cached);
 
     int GetRemainingTime() const { return RemainingSeconds; }
     void UpdateRemainingTime(int secondsDifference) { RemainingSeconds = secondsDifference; }
@@ -44,11 +45,11 @@ inline constexpr const char* kFileName = "Trackables.json";
 inline Files::Path GetPath(const std::string& fileName) { return Files::DataPath(fileName); }
 /// Empty when the file is missing.
 inline std::string ReadFile(const Files::Path& path) { return Files::ReadSaved(path).value_or(""); }
-/// A file that does not parse is set aside and holds nothing.
+/// A file that is empty or does not parse is set aside and holds nothing.
 std::vector<TrackableRecord> ReadFromJSON(const std::string& fileName);
 // A failed write is logged.
-void WriteFile(const Files::Path& path, const std::string& content);
-void SaveTimeToJSON(const TrackableRecord& toSave, const std::string& fileName);
+void WriteFile(const Files::Path& path, const std::string& content, Files::Durability durability);
+void SaveTimeToJSON(const TrackableRecord& toSave, const std::string& fileName, Files::Durability durability);
 void DeleteFromJSON(const TrackableRecord& toDelete, const std::string& fileName);
 
 } // namespace TimeTrackingJSONHelper
