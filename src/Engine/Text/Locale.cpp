@@ -42,9 +42,9 @@ std::string Locale::Upper(const std::string& text, const std::string& locale) {
     return ToUtf8(icu::UnicodeString::fromUTF8(text).toUpper(Named(locale)));
 }
 
-std::string Locale::FormatNumber(double value, int decimals, bool groupThousands) {
+std::string Locale::FormatNumber(double value, int decimals, bool groupThousands, const std::string& locale) {
     UErrorCode status = U_ZERO_ERROR;
-    return ToUtf8(icu::number::NumberFormatter::withLocale(icu::Locale::getDefault())
+    return ToUtf8(icu::number::NumberFormatter::withLocale(Named(locale))
                       .precision(icu::number::Precision::maxFraction(decimals))
                       .roundingMode(UNUM_ROUND_HALFUP)
                       .grouping(groupThousands ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF)

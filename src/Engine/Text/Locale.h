@@ -12,8 +12,9 @@ std::string DeviceLanguage(); ///< "de", or empty when the device names none.
 std::string DeviceRegion();   ///< "DE", or empty.
 
 std::string Upper(const std::string& text, const std::string& locale = "");
-/// In the device's form, with at most `decimals` places; halves round away from zero.
-std::string FormatNumber(double value, int decimals, bool groupThousands);
+/// In the form of `locale`, with at most `decimals` places; halves round away from zero. The game writes numbers
+/// in its own language: a device's language that it does not speak may have digits that its fonts lack.
+std::string FormatNumber(double value, int decimals, bool groupThousands, const std::string& locale);
 
 /// A UTC date and time as cultures write them ("1/31/2026 1:05:09 PM", "31.01.2026 13:05:09"). Where day and
 /// month could be either way round, the device's order holds.

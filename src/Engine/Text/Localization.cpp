@@ -6,6 +6,7 @@
 #include "Engine/Storage/StoredSettings.h"
 #include "Engine/Text/Locale.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -30,7 +31,11 @@ struct Dictionary {
     std::map<std::string, Texts> terms;
 };
 
-std::string Normalised(const std::string& code) { return code.empty() ? kEnglish : Locale::Upper(code, "en"); }
+/// A language that the texts do not speak is shown in English, and so it is English.
+std::string Normalised(const std::string& code) {
+    const std::string upper = Locale::Upper(code, "en");
+    return Localization::Speaks(upper) ? upper : kEnglish;
+}
 
 struct Choice {
     std::string language = Normalised(StoredSettings::GetString(kLanguageSetting, Locale::DeviceLanguage()));
@@ -49,6 +54,11 @@ std::string Localization::Get(const std::string& term) {
 }
 
 bool Localization::Has(const std::string& term) { return PerRun<Dictionary>().terms.contains(term); }
+
+bool Localization::Speaks(const std::string& code) {
+    return code == kEnglish || std::ranges::any_of(PerRun<Dictionary>().terms,
+                                                   [&](const auto& term) { return term.second.contains(code); });
+}
 
 const std::string& Localization::Language() { return PerRun<Choice>().language; }
 

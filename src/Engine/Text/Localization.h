@@ -11,7 +11,11 @@ namespace Localization {
 std::string Get(const std::string& term);
 bool Has(const std::string& term);
 
-/// In upper case. It is remembered across launches; until one is set it is the device's.
+/// Whether some text is in the language of that upper-case code. English always is.
+bool Speaks(const std::string& code);
+
+/// In upper case. It is remembered across launches; until one is set it is the device's. A language that no text
+/// is in is taken as English, which is what the player then reads.
 const std::string& Language();
 void SetLanguage(const std::string& code);
 inline Event<> OnLanguageChanged;

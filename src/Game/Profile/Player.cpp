@@ -122,6 +122,9 @@ void Player::Repair() {
     playerProperties.live = std::max(playerProperties.live, 0);
     playerProperties.coin = std::max(playerProperties.coin, 0);
     Tokens.Fields([](const char* /*key*/, int& count) { count = std::max(count, 0); });
+    // A language that the game does not speak was shown in English.
+    if (!Settings.Language.empty() && !Localization::Speaks(Locale::Upper(Settings.Language, "en")))
+        Settings.Language = "EN";
 }
 
 bool Player::IsFirstRun(const std::string& name) {

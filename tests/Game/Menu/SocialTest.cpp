@@ -11,9 +11,12 @@
 #include "Game/Menu/UI/UILeaderboards.h"
 #include "Game/Menu/UI/UISettings.h"
 #include "Game/Profile/Player.h"
+#include "Game/Tessaline/Game/UI/BuyCoinsBar.h"
 #include "Game/Utility/LocalTimestamp.h"
 #include "Playtest/Observe.h"
 #include "Support/Fixtures.h"
+
+#include <unicode/locid.h>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -498,6 +501,55 @@ TEST_F(SocialTest, TheGameSpeaksTheLanguageOfTheProfileWhereverItComesFrom) {
             EXPECT_EQ(button->selectedBorder->IsActive(), button->languageCode == "DE") << button->languageCode;
         EXPECT_TRUE(Shows("Sprache"));
         options.services.cloudFolder.clear();
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// Sets the device's language and region for as long as it lives.
+class OnDevice {
+public:
+    explicit OnDevice(const char* tag) : previous_(icu::Locale::getDefault()) { Set(icu::Locale(tag)); }
+    ~OnDevice() { Set(previous_); }
+    OnDevice(const OnDevice&) = delete;
+    OnDevice& operator=(const OnDevice&) = delete;
+
+private:
+    static void Set(const icu::Locale& locale) {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale::setDefault(locale, status);
+    }
+    icu::Locale previous_;
+};
+
+TEST_F(SocialTest, NumbersAndTextsAreInTheGamesLanguageWhateverTheDevicesIs) {
+    const struct {
+        const char* device;
+        const char* spoken; ///< What a new profile speaks.
+    } cases[] = {{"ar_EG", "EN"}, {"fa_IR", "EN"}, {"he_IL", "EN"}, {"zh_CN", "EN"}, {"de_DE", "DE"}, {"tr_TR", "TR"}};
+    for (const auto& [device, spoken] : cases) {
+        SCOPED_TRACE(device);
+        const OnDevice language(device);
+        Kill();
+        options.application.dataFolder = folder / device;
+        std::filesystem::create_directories(options.application.dataFolder);
+        Start();
+        Play("wait 1");
+        EXPECT_EQ(SavedSetting("Language"), spoken) << "the profile speaks what is shown";
+        EXPECT_EQ(Localization::Language(), spoken);
+
+        Kill();
+        GivenInstalled(R"({"playerProperties": {"coin": 1500}})");
+        EnterMenu();
+        const Text& coins = *FindFirst<BuyCoinsBar>()->numCoinsText;
+        EXPECT_EQ(coins.GetText(), "1.5K");
+        Play(
+            "press OnSettingsButtonPressed\npress OnLocalizationButtonClick\nwait 0.6\npress OnClickLanguageButton:DE");
+        EXPECT_EQ(coins.GetText(), "1,5K");
+        Play("press OnClickLanguageButton:EN");
+        EXPECT_EQ(coins.GetText(), "1.5K");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Text/Locale.h"
+#include "Engine/Text/Localization.h"
 #include "Game/Menu/UI/Shops/FindOpenPopup.h"
 #include "Game/Menu/UI/Shops/UIBuyCoinsPopup.h"
 #include "Game/Menu/UI/Shops/UIBuyLivesPopup.h"
@@ -10,11 +11,16 @@
 #include "Game/Tessaline/Game/Common/KestraneManager.h"
 
 std::string BuyCoinsBar::FormatCoins(int coins) {
+    const std::string& language = Localization::Language();
     if (coins >= 1'000'000)
-        return Locale::FormatNumber(coins / 1e6, 1, false) + "M";
+        return Locale::FormatNumber(coins / 1e6, 1, false, language) + "M";
     if (coins >= 1000)
-        return Locale::FormatNumber(coins / 1e3, 1, false) + "K";
-    return Locale::FormatNumber(coins, 0, true);
+        return Locale::FormatNumber(coins / 1e3, 1, false, language) + "K";
+    return Locale::FormatNumber(coins, 0, true, language);
+}
+
+void BuyCoinsBar::OnCoinsChanged(int numCoins) {
+    numCoinsText->SetText(Caption([numCoins] { return FormatCoins(numCoins); }));
 }
 
 void BuyCoinsBar::OnStart() {

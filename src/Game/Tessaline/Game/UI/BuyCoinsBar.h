@@ -12,9 +12,9 @@ public:
     Ref<Text> numCoinsText;
     Ref<Object> coinIcon;
 
-    /// "999", "1.5K", "2M".
+    /// "999", "1.5K", "2M", in the game's language.
     static std::string FormatCoins(int coins);
-    void OnCoinsChanged(int numCoins) { numCoinsText->SetText(FormatCoins(numCoins)); }
+    void OnCoinsChanged(int numCoins);
     void StartBarAnimation();
     void OnBuyButtonPressed();
 
