@@ -1,5 +1,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Storage/Json.h"
+#include "Engine/Text/Localization.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/PointerRouter.h"
 #include "Engine/Ui/ScrollView.h"
@@ -246,19 +248,60 @@ TEST_F(RoadTripEventTest, ATrackThatOutlastsItsCycleTakesNothingFromTheNext) {
     EXPECT_EQ(Saved().Event.eventCurrentLevel, 1);
 }
 
-TEST_F(RoadTripEventTest, ANewCityStartsItOver) {
-    for (const int stage : {4, kEventStages}) {
-        SCOPED_TRACE(stage);
-        Visit({.stage = stage, .count = 1, .claims = "111000000000000", .level = 11});
+/// What the player holds of each kind of reward, by `EventReward::RewardType`.
+std::vector<int> Holdings(Player player) {
+    std::vector<int> held{player.playerProperties.coin, player.playerProperties.live};
+    for (const TokensType kind :
+         {TokensType::Magnet, TokensType::Undo, TokensType::FreezeTime, TokensType::Shuffle, TokensType::Burrow,
+          TokensType::SuperLightning, TokensType::ExtraTime, TokensType::Laser})
+        held.push_back(player.Tokens.Count(kind));
+    return held;
+}
+
+TEST_F(RoadTripEventTest, ANewCityGivesTheRewardsReachedAndStartsItOver) {
+    // Stage 4 takes three items; each row up to the stage's own can be claimed.
+    const struct {
+        int stage, count, recent;
+        std::string claims;
+        std::vector<int> given; ///< Rows, from 1.
+    } cases[] = {
+        {4, 1, 0, "111000000000000", {4}},
+        {4, 1, 2, "101000000000000", {2, 4, 5}}, // The level's objects complete the stage.
+        {4, 0, 1, "111100000000000", {}},
+        {kEventStages, 1, 9, "111111111111110", {15}},
+    };
+    for (const auto& [stage, count, recent, claims, given] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", stage, claims));
+        Given({.stage = stage, .count = count, .recent = recent, .claims = claims, .level = 11});
+        WriteFile("saveData.json", [&] {
+            Json profile = ParseJson(ReadFile("saveData.json"));
+            profile["playerProperties"]["live"] = 0; // So that lives given show.
+            return WriteJson(profile, true);
+        }());
+        Launch();
+        std::vector<int> expected = Holdings(Saved());
+        for (const int row : given) {
+            const EventReward& reward = Trip().Table().rewardTable.at(row - 1);
+            expected.at(std::size_t(reward.rewardType)) += reward.rewardValue;
+        }
+        expected[std::size_t(EventReward::RewardType::Health)] =
+            std::min(expected[std::size_t(EventReward::RewardType::Health)], Saved().playerProperties.maxLife);
+
         MenuManager::Instance()->isReturn = true;
         Scenes::Load("MenuScene");
         game->WaitUntil("the arrival", [] { return Shows("Welcome to"); });
         const PlayerEvent saved = Saved().Event;
         EXPECT_EQ(saved.eventCurrentLevel, 1);
         EXPECT_EQ(saved.eventCurrentCollectedItemCount, 0);
+        EXPECT_EQ(saved.eventRecentCollectedItem, 0);
         EXPECT_EQ(saved.claimedData, kNoClaims);
         EXPECT_EQ(saved.savedSeconds, kCycle);
+        EXPECT_EQ(Holdings(Saved()), expected);
+
         Play("wait 3");
+        EXPECT_EQ(Shows(Localization::Get("EventRewardsAdded")), !given.empty()) << "the player is told";
+        if (!given.empty())
+            Play("press OnCloseButtonPressed\nwait 1");
         EXPECT_TRUE(Observe::FindButton("OnEventButtonPressed"));
         EXPECT_TRUE(Trip().isEventActive);
     }
@@ -291,6 +334,10 @@ TEST_F(RoadTripEventTest, AStageFilledOnTheWayToANewCityWaitsForTheRoad) {
         }
         EXPECT_FALSE(openedEarly);
         EXPECT_EQ(Saved().Event.eventCurrentLevel, each.stage);
+        if (each.stage == 1) {
+            EXPECT_THAT(Observe::Popups(), ElementsAre("InfoPopup")) << "rows 1 to 5 were given";
+            Play("press OnCloseButtonPressed\nwait 1");
+        }
         EXPECT_EQ(Observe::Popups().size(), std::size_t(each.stage == 5));
         if (!Trip().uiEvent)
             OpenTrack();

@@ -18,6 +18,11 @@ struct JourneyTest : GameTest {
             if (Shows("Amsterdam") && Shows(Localization::Get("WelcomeTo")))
                 met.insert("second city");
         }
+        // Arriving in a city gives what the event had reached.
+        if (IsOpen("InfoPopup") && Shows(Localization::Get("EventRewardsAdded"))) {
+            met.insert("event rewards");
+            Play("press OnCloseButtonPressed\nwait 1");
+        }
         if (IsOpen("UIBoosterUnlockMenuPopup")) {
             met.insert("booster notice");
             Play("press Close\nwait 1");
@@ -49,8 +54,8 @@ TEST_F(JourneyTest, FromAnEmptyFolderToLevelTwelveByTapsAlone) {
              "GameScene");
     }
     EXPECT_EQ(Do("state")["profile"]["Level"], 12);
-    EXPECT_THAT(met,
-                testing::UnorderedElementsAre("suitcase fill", "booster notice", "full chest", "second city", "event"));
+    EXPECT_THAT(met, testing::UnorderedElementsAre("suitcase fill", "booster notice", "full chest", "second city",
+                                                   "event", "event rewards"));
 }
 
 TEST_F(JourneyTest, SameSeedAndScriptGiveTheSameStates) {

@@ -4,6 +4,7 @@
 #include "Engine/Scene/World.h"
 #include "Game/Event/EventDisplay.h"
 #include "Game/Event/UIEvent.h"
+#include "Game/Info/UIInfo.h"
 #include "Game/Menu/Road/RoadManager.h"
 #include "Game/Menu/UI/UIFaderController.h"
 #include "Game/Profile/Player.h"
@@ -167,6 +168,7 @@ void EventManager::RestartSystem() {
 void EventManager::ResetEventForNewCity() {
     if (!loaded_)
         return;
+    rewardsAdded_ = GiveReachedRewards();
     ClearProgress();
     // One that had been finished runs again, so its widget and its objects are due.
     isMaxLevel = false;
@@ -198,6 +200,26 @@ void EventManager::CountProgress() {
 void EventManager::Resume() {
     if (std::exchange(held_, false))
         CountProgress();
+    if (std::exchange(rewardsAdded_, false))
+        UIInfo::Show(*FindFirst<MenuScene>(), Term("EventRewardsAdded"));
+}
+
+bool EventManager::GiveReachedRewards() {
+    // The objects of the level that reached the city count first, as they would on any other visit, and a stage
+    // that they fill, or that was full before its slider had moved on, is reached too.
+    const int collected = SaturatingSum(eventCurrentCollectedItemCount, std::max(Stored().eventRecentCollectedItem, 0));
+    int reached = eventCurrentLevel;
+    if (reached < kEventStages && requiredObjectCount > 0 && collected >= requiredObjectCount)
+        ++reached;
+    bool given = false;
+    for (int row = 0; row < reached; ++row)
+        if (!GetClaimData(row)) {
+            UpdateClaimData(row);
+            const EventReward& reward = Table().rewardTable.at(row);
+            GiveReward(reward.rewardType, reward.rewardValue);
+            given = true;
+        }
+    return given;
 }
 
 void EventManager::SetRequestSlider(int requestMaxValue, int collectedValue) {

@@ -52,6 +52,7 @@ public:
     void InitializeSystem();
     /// Counts what waited while the road was at a new city's level.
     void Resume();
+    /// Gives the rewards reached but not taken, then starts over.
     void ResetEventForNewCity();
     /// Does nothing until the state has been loaded.
     void SaveEventData();
@@ -109,10 +110,13 @@ private:
     }
     void StartCountdown();
     bool HasClaim(int index) const;
+    /// Whether there were any.
+    bool GiveReachedRewards();
 
     std::map<RewardType, std::function<void(int)>> rewardActions;
     bool loaded_ = false;
-    bool held_ = false; ///< Progress is to be counted once the road has settled.
+    bool held_ = false;         ///< Progress is to be counted once the road has settled.
+    bool rewardsAdded_ = false; ///< The player is to be told once the road has settled.
     Span cycle_;
     Span countdown_;
     Span sliderMotion_;
