@@ -167,7 +167,7 @@ TEST_F(InterfaceTest, TextStaysInItsRectangleByShrinkingWrappingOrEndingInAnElli
             SCOPED_TRACE(fmt::format("{} {}", words, int(overflow)));
             const auto layout = TextLayout::Fit(words, area, 60, Align::Center, overflow);
             std::set<float> baselines;
-            for (const auto& [glyph, pen] : layout.glyphs) {
+            for (const auto& [glyph, pen, first, count, width, rightToLeft] : layout.glyphs) {
                 EXPECT_TRUE(Typeface::Get().Covers(glyph->text));
                 EXPECT_TRUE(area.Contains(pen + Vec2(1, 0)) && pen.x + glyph->advance * layout.size < area.max.x + 1);
                 baselines.insert(pen.y);
@@ -176,6 +176,39 @@ TEST_F(InterfaceTest, TextStaysInItsRectangleByShrinkingWrappingOrEndingInAnElli
             EXPECT_EQ(layout.size > 40, overflow != Overflow::Shrink);
             EXPECT_EQ(layout.glyphs.back().glyph->text == "…", overflow == Overflow::Cut);
         }
+}
+
+TEST_F(InterfaceTest, NamesInAnyScriptAreDrawnWholeAndInTheirOrderOfReading) {
+    const struct {
+        const char* name;
+        std::vector<std::string> leftToRight; ///< What each glyph shows.
+    } cases[] = {
+        {"محمد علي", {"علي", " ", "محمد"}},
+        {"דוד כהן 7", {"7", " ", "כהן", " ", "דוד"}},
+        {"Ali علي", {"A", "l", "i", " ", "علي"}},
+        {"Zoe\u0308 Nguye\u0302\u0303n", {"Z", "o", "e\u0308", " ", "N", "g", "u", "y", "e\u0302\u0303", "n"}},
+        {"Ǹǎ ṩ", {"Ǹ", "ǎ", " ", "ṩ"}},
+    };
+    for (const auto& [name, leftToRight] : cases) {
+        SCOPED_TRACE(name);
+        const auto layout = TextLayout::Fit(name, Rect::Around({0, 0}, {800, 100}), 60, Align::Left, Overflow::Shrink);
+        std::vector<std::string> shown;
+        float left = -1e9f;
+        for (const auto& [glyph, pen, first, count, width, rightToLeft] : layout.glyphs) {
+            EXPECT_TRUE(Typeface::Get().Covers(glyph->text)) << glyph->text;
+            EXPECT_GT(width, 0) << glyph->text;
+            EXPECT_GT(pen.x, left);
+            left = pen.x;
+            shown.push_back(glyph->text);
+        }
+        EXPECT_EQ(shown, leftToRight);
+    }
+
+    // A caret in a word read from right to left moves leftwards.
+    const auto layout = TextLayout::Fit("علي", Rect::Around({0, 0}, {800, 100}), 60, Align::Left, Overflow::Shrink);
+    EXPECT_GT(layout.CaretX(0, 0), layout.CaretX(1, 0));
+    EXPECT_GT(layout.CaretX(2, 0), layout.CaretX(3, 0));
+    EXPECT_FLOAT_EQ(layout.CaretX(3, 0), layout.glyphs.front().pen.x);
 }
 
 TEST_F(InterfaceTest, TextOfAnyBytesCanBeLaidOutInAnyRectangle) {

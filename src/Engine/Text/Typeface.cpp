@@ -8,6 +8,7 @@
 #include <unicode/uscript.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -17,8 +18,10 @@ constexpr char16_t kShowAsEmoji = 0xFE0F;
 
 using FontFile = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
+std::string PathOf(const std::string& name) { return VELLORO_FONT_DIR "/" + name; }
+
 FontFile Open(const std::string& name) {
-    const std::string path = VELLORO_FONT_DIR "/" + name;
+    const std::string path = PathOf(name);
     FontFile font(TTF_OpenFont(path.c_str(), kMeasuringSize), TTF_CloseFont);
     if (font)
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
@@ -52,9 +55,23 @@ struct Typeface::Files {
         Library() { TTF_Init(); }
         ~Library() { TTF_Quit(); }
     } library;
-    std::array<FontFile, 3> fonts{Open("opentype/mplus/Mplus2-Black.otf"), Open("opentype/inter/Inter-Black.otf"),
-                                  Open("truetype/noto/NotoColorEmoji.ttf")};
-    std::array<Pixels, 2> states{Pixels(kMeasuringSize, 0), Pixels(kMeasuringSize, 0)};
+    std::vector<FontFile> fonts;
+    std::vector<Pixels> states;
+    std::map<UScriptCode, std::optional<Font>> byScript;
+    std::vector<bool> shapesWords;
+
+    Files() {
+        for (const char* name : {"opentype/mplus/Mplus2-Black.otf", "opentype/inter/Inter-Black.otf",
+                                 "truetype/noto/NotoColorEmoji.ttf", "truetype/noto/NotoSans-Bold.ttf"})
+            Add(Open(name), false);
+    }
+
+    Font Add(FontFile font, bool wholeWords) {
+        fonts.push_back(std::move(font));
+        states.emplace_back(kMeasuringSize, 0);
+        shapesWords.push_back(wholeWords);
+        return Font(fonts.size() - 1);
+    }
 
     TTF_Font* Any(Font font) const { return fonts[std::size_t(font)].get(); }
 
@@ -67,6 +84,28 @@ struct Typeface::Files {
         }
         return file;
     }
+
+    /// The script's own font, opened when first asked for; none for a script that has no font of its own.
+    std::optional<Font> ForScript(UScriptCode script) {
+        const auto [entry, isNew] = byScript.try_emplace(script);
+        if (!isNew)
+            return entry->second;
+        std::string name = uscript_getName(script);
+        std::erase(name, '_');
+        for (const char* weight : {"Bold", "Regular"}) {
+            const std::string file = "truetype/noto/NotoSans" + name + "-" + weight + ".ttf";
+            if (!std::filesystem::exists(PathOf(file)))
+                continue;
+            FontFile font = Open(file);
+            if (!font)
+                break;
+            TTF_SetFontDirection(font.get(), uscript_isRightToLeft(script) ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+            TTF_SetFontScriptName(font.get(), uscript_getShortName(script));
+            entry->second = Add(std::move(font), true);
+            break;
+        }
+        return entry->second;
+    }
 };
 
 Typeface::Typeface() : files_(std::make_unique<Files>()) {}
@@ -76,21 +115,44 @@ Typeface::~Typeface() = default;
 std::optional<Typeface::Font> Typeface::Choose(const std::string& grapheme) const {
     const auto wide = icu::UnicodeString::fromUTF8(grapheme);
     const UChar32 first = wide.char32At(0);
-    const auto has = [&](Font font) {
-        return files_->Any(font) && TTF_GlyphIsProvided32(files_->Any(font), Uint32(first)) != 0;
+    const auto has = [&](Font font, UChar32 character) {
+        return files_->Any(font) && TTF_GlyphIsProvided32(files_->Any(font), Uint32(character)) != 0;
     };
-    if ((u_hasBinaryProperty(first, UCHAR_EMOJI_PRESENTATION) || wide.indexOf(kShowAsEmoji) >= 0) && has(Font::Emoji))
+    // An accent that a font lacks would be a box beside its letter.
+    const auto hasAll = [&](Font font) {
+        for (int i = 0; i < wide.length(); i = wide.moveIndex32(i, 1))
+            if (const UChar32 each = wide.char32At(i);
+                !u_hasBinaryProperty(each, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) && !has(font, each))
+                return false;
+        return true;
+    };
+    if ((u_hasBinaryProperty(first, UCHAR_EMOJI_PRESENTATION) || wide.indexOf(kShowAsEmoji) >= 0) &&
+        has(Font::Emoji, first))
         return Font::Emoji;
     // The main font has some Cyrillic letters but not all, and a word should not mix the two.
-    if (uscript_hasScript(first, USCRIPT_CYRILLIC) && has(Font::Fallback))
+    if (uscript_hasScript(first, USCRIPT_CYRILLIC) && hasAll(Font::Fallback))
         return Font::Fallback;
-    for (const Font font : {Font::Main, Font::Fallback, Font::Emoji})
-        if (has(font))
+
+    std::vector<Font> fonts{Font::Main, Font::Fallback};
+    UErrorCode status = U_ZERO_ERROR;
+    if (const UScriptCode script = uscript_getScript(first, &status);
+        U_SUCCESS(status) && script != USCRIPT_COMMON && script != USCRIPT_INHERITED && script != USCRIPT_LATIN)
+        if (const auto own = files_->ForScript(script))
+            fonts.push_back(*own);
+    fonts.push_back(Font::Accents);
+    for (const Font font : fonts)
+        if (hasAll(font))
+            return font;
+    fonts.push_back(Font::Emoji);
+    for (const Font font : fonts)
+        if (has(font, first))
             return font;
     return std::nullopt;
 }
 
 bool Typeface::Covers(const std::string& grapheme) const { return Choose(grapheme).has_value(); }
+
+bool Typeface::ShapesWords(Font font) const { return files_->shapesWords.at(std::size_t(font)); }
 
 Typeface::Glyph& Typeface::Find(const std::string& grapheme) {
     const auto [entry, isNew] = glyphs_.try_emplace(grapheme);
@@ -99,10 +161,12 @@ Typeface::Glyph& Typeface::Find(const std::string& grapheme) {
         glyph.text = grapheme;
         glyph.font = Choose(grapheme).value_or(Font::Main);
         int advance = 0;
+        const bool single = icu::UnicodeString::fromUTF8(grapheme).countChar32() == 1;
         if (glyph.font == Font::Emoji)
             glyph.advance = kEmojiSide;
-        else if (TTF_Font* font = files_->At(glyph.font, kMeasuringSize);
-                 font &&
+        else if (TTF_Font* font = files_->At(glyph.font, kMeasuringSize); font && !single)
+            glyph.advance = Width(font, grapheme); // As the letters and marks are placed together.
+        else if (font &&
                  TTF_GlyphMetrics32(font, FirstCodePoint(grapheme), nullptr, nullptr, nullptr, nullptr, &advance) == 0)
             glyph.advance = float(advance) / kMeasuringSize;
     }
@@ -110,7 +174,7 @@ Typeface::Glyph& Typeface::Find(const std::string& grapheme) {
 }
 
 float Typeface::Kerning(const Glyph& left, const Glyph& right) {
-    if (left.font != right.font || left.font == Font::Emoji)
+    if (left.font != right.font || left.font == Font::Emoji || ShapesWords(left.font))
         return 0;
     const auto [entry, isNew] = kerning_.try_emplace(left.text + right.text, 0.f);
     if (TTF_Font* font = isNew ? files_->At(left.font, kMeasuringSize) : nullptr)

@@ -6,12 +6,14 @@
 #include <map>
 #include <string>
 
-/// The game's one heavy typeface, with its fallbacks for Cyrillic and emoji. Lengths are in ems.
+/// The game's one heavy typeface, with its fallbacks for Cyrillic and emoji, and for whatever else a player may
+/// type: accents on any letter and the other scripts, each with a font of its own. Lengths are in ems.
 class Typeface {
 public:
     static constexpr float kCapHeight = 0.73f;
 
-    enum class Font { Main, Fallback, Emoji };
+    /// Past `Emoji` come the fonts for other scripts, numbered as they are first needed.
+    enum class Font { Main, Fallback, Emoji, Accents };
     struct Raster {
         int size = 0;
         int outline = 0;
@@ -19,7 +21,7 @@ public:
         Rect area; ///< From the pen on the baseline.
     };
     struct Glyph : Tracked {
-        std::string text;
+        std::string text; ///< A character, or a word of a script whose letters change with their neighbours.
         Font font = Font::Main;
         float advance = 0;
         std::vector<Raster> rasters;
@@ -32,6 +34,8 @@ public:
 
     /// Whether some font can show the character.
     bool Covers(const std::string& grapheme) const;
+    /// Whether the letters of the font's script join or change with their neighbours, so that a word is drawn whole.
+    bool ShapesWords(Font font) const;
     /// The reference stays valid for the run.
     Glyph& Find(const std::string& grapheme);
     float Kerning(const Glyph& left, const Glyph& right);

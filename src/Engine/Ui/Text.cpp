@@ -41,10 +41,11 @@ void Text::Paint(Painter& painter) {
     const float pixels = layout.size * painter.brush.pixelsPerUnit;
     const Color face = painter.brush.tint;
     const auto pass = [&](Color tint, float outline, float drop) {
-        for (const auto& [glyph, pen] : layout.glyphs) {
-            const auto raster = Typeface::Get().Rasterize(painter, *glyph, pixels, outline);
-            const Vec2 origin(pen.x, pen.y - drop * layout.size);
-            painter.brush.tint = glyph->font == Typeface::Font::Emoji ? kWhite.WithAlpha(tint.a) : tint;
+        for (const TextLayout::Placed& placed : layout.glyphs) {
+            Typeface::Glyph& glyph = *placed.glyph;
+            const auto raster = Typeface::Get().Rasterize(painter, glyph, pixels, outline);
+            const Vec2 origin(placed.pen.x, placed.pen.y - drop * layout.size);
+            painter.brush.tint = glyph.font == Typeface::Font::Emoji ? kWhite.WithAlpha(tint.a) : tint;
             painter.Quad({origin + raster.area.min * layout.size, origin + raster.area.max * layout.size},
                          raster.region);
         }

@@ -37,8 +37,7 @@ void TextInput::OnLateUpdate() {
     caret->SetActive(focused_ && glm::fract(Clock::RealNow()) < 0.6);
     FitLabel();
     const TextLayout& layout = label->Layout();
-    const bool inside = caretPosition < layout.glyphs.size();
-    const float caretX = inside ? layout.glyphs[caretPosition].pen.x : layout.end.x + caret->Size().x;
+    const float caretX = layout.CaretX(caretPosition, caret->Size().x);
     caret->SetAnchoredPosition({caretX, 0});
     FollowCaret(caretX);
 }
