@@ -412,3 +412,49 @@ TEST_F(PlayTest, MonkeyBreaksNoInvariant) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LevelTest, TheBackKeyClosesTheTopmostPopupOrPausesTheLevel) {
+    Boot();
+    const struct {
+        const char* opens;
+        std::vector<std::string> left; ///< Popups open after the key.
+    } cases[] = {
+        {"press OnSettingsButtonPressed", {}},
+        // The settings come back after a screen that they opened, as after its close button.
+        {"press OnSettingsButtonPressed\nwait 0.6\npress OnEditProfileButtonClick", {"UISettingsPopup"}},
+        {"press OnSettingsButtonPressed\nwait 0.6\npress OnLocalizationButtonClick", {"UISettingsPopup"}},
+        {"press OnLeaderBoardButtonPressed", {}},
+        // Its close button first warns.
+        {"press OnNewYorkButtonPressed", {"UINewYorkPopup"}},
+        {"press OnNewYorkButtonPressed\nwait 0.8\nkey Escape", {}},
+    };
+    for (const auto& [opens, left] : cases) {
+        SCOPED_TRACE(opens);
+        Play(fmt::format("{}\nwait 0.8", opens));
+        const auto before = Observe::Popups();
+        ASSERT_FALSE(before.empty());
+        Play("key Escape\nwait 0.8");
+        EXPECT_EQ(Observe::Popups(), left);
+        Scenes::Load("MenuScene");
+        Play("until button OnPlayButtonPressed\nwait 1");
+    }
+
+    // A name being typed takes the key for itself.
+    Play("press OnSettingsButtonPressed\nwait 0.6\npress OnEditProfileButtonClick\nwait 1\npress OnEditButtonClicked");
+    Play("type X\nkey Escape\nwait 0.8");
+    EXPECT_THAT(Observe::Popups(), ElementsAre("UIEditProfilePopup"));
+    Scenes::Load("MenuScene");
+
+    EnterLevel(Level({{"Duck", 3}}));
+    ASSERT_TRUE(ClockRuns());
+    Play("key Escape\nwait 0.8");
+    EXPECT_THAT(Observe::Popups(), ElementsAre("LeavePopup"));
+    EXPECT_FALSE(ClockRuns());
+    Play("key Escape\nwait 0.8");
+    EXPECT_THAT(Observe::Popups(), IsEmpty());
+    EXPECT_TRUE(ClockRuns());
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "Content/Kit/Widgets.h"
 
 #include "Engine/Ui/Canvas.h"
+#include "Game/Tessaline/Core/BackButton.h"
 #include "Game/Tessaline/Core/SoundManager.h"
 
 namespace {
@@ -68,6 +69,7 @@ AnimatedButton& AddIconButton(Object& parent, const Box& box, Tone tone, Sprite 
 AnimatedButton& AddCloseButton(Object& parent, Vec2 anchor, float x, float y, const Action& action) {
     auto& button = AddButton(parent, Box::At(anchor, x, y, 112, 112 + kLip), ButtonFace(Tone::Red, 56), action);
     AddImage(*button.face, Box::At(0, kLip / 2, 58, 58), "Icons/Close");
+    button.object().Add<BackButton>();
     return button;
 }
 

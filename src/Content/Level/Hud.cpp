@@ -11,6 +11,7 @@
 #include "Game/Gameplay/SlotManager.h"
 #include "Game/Gameplay/TimeManager.h"
 #include "Game/Gameplay/Utils/TimeCounter/TimeCounterAddons.h"
+#include "Game/Tessaline/Core/BackButton.h"
 
 namespace {
 
@@ -118,7 +119,9 @@ void AddHud(PlayScene& scene, GameSceneHandler& router) {
         .object()
         .Add<LevelNoDisplayer>();
     AddIconButton(*scene.hud, Box::At(Anchor::TopRight, -92, kTopRowY - 4, 112, 122), Tone::Blue,
-                  Sprites::Load("Icons/Pause"), BIND(router, OpenLeavePopup));
+                  Sprites::Load("Icons/Pause"), BIND(router, OpenLeavePopup))
+        .object()
+        .Add<BackButton>();
 
     scene.goalRow = AddRow(*scene.hud, Box::Across(Anchor::Top, -272, 226), 22).object();
     scene.gameManager->_questArea = scene.goalRow;

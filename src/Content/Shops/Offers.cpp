@@ -5,6 +5,7 @@
 #include "Engine/Ui/Shine.h"
 #include "Game/Menu/UI/Offers/UINewYork.h"
 #include "Game/Menu/UI/Offers/UIThor.h"
+#include "Game/Tessaline/Core/BackButton.h"
 
 namespace {
 
@@ -21,8 +22,11 @@ void AddExitWarning(Object& window, UIOfferPopup& offer) {
     AddText(warning, Box::At(Anchor::Top, 0, -58, 860, 84), Term("OfferWait"),
             TextStyle{.size = 66, .color = ShadesOf(Tone::Red).bottom});
     AddText(warning, Box::At(Anchor::Top, 0, -152, 880, 110), Term("OfferWarning"), Ink(46).Wrapped());
+    // The back key, which the close button's warning has taken the place of, leaves.
     AddTextButton(warning, Box::At(Anchor::Bottom, -220, 80, 400, 116), Tone::Blue, Term("OfferLeave"),
-                  BIND(offer, Close));
+                  BIND(offer, Close))
+        .object()
+        .Add<BackButton>();
     AddTextButton(warning, Box::At(Anchor::Bottom, 220, 80, 400, 116), Tone::Green, Term("OfferStay"),
                   BIND(offer, Stay));
     warning.Add<Animator>().State("Open", Clip(0.3f).Scale(warning, {{0, 0.6f}, {0.3f, 1, Ease::OutBack}}));

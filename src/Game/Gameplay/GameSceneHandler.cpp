@@ -20,6 +20,7 @@ constexpr float kTimeOutDelay = 1;
 } // namespace
 
 void GameSceneHandler::OnEnable() {
+    BaseScene::OnEnable();
     Listen(SlotManager::OnFullSlotGameEnd, &GameSceneHandler::OpenFailPopup);
     Listen(GameManager::OnAllTargetGathered, &GameSceneHandler::OpenWinPopup);
     Listen(TimeCounter::OnTimeRunOut, &GameSceneHandler::OpenTimeOutPopup);

@@ -1,7 +1,12 @@
 #include "Game/Tessaline/Core/BaseScene.h"
 
 #include "Engine/Core/Clock.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/Scenes.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/TextInput.h"
+#include "Game/Tessaline/Core/BackButton.h"
 
 namespace {
 
@@ -65,6 +70,26 @@ void BaseScene::ClosePopup(const Popup& popup) {
     open_.erase(entry);
     if (panel)
         StartTask(FadeOut(panel, kPanelFadeTime, [panel] { panel->object().Destroy(); }));
+}
+
+void BaseScene::OnEnable() {
+    Listen(Input::OnKey, [this](const std::string& key) {
+        // A field being typed in takes the key for itself.
+        if (key == "Escape" && std::ranges::none_of(FindAll<TextInput>(), &TextInput::HasFocus))
+            PressBack();
+    });
+}
+
+void BaseScene::PressBack() {
+    const Ref<Popup> top = open_.empty() ? nullptr : open_.back().popup;
+    if (!open_.empty() && !top)
+        return;
+    // With none open, a popup that is still fading out is no longer there to be closed.
+    for (const Ref<BackButton>& mark : (top ? top->object() : *canvas).GetAllBelow<BackButton>()) {
+        const Ref<Button> button = mark->object().Get<Button>();
+        if (button && mark->object().IsActive() && button->IsReady() && (top || !mark->object().GetAbove<Popup>()))
+            return button->OnClick();
+    }
 }
 
 void BaseScene::CloseCurrentPopup() {

@@ -39,8 +39,14 @@ public:
     /// By every scene so far, counting those that are still to come.
     static int PopupsAskedFor() { return askedFor_; }
 
+    /// As a phone's back button: presses the topmost popup's `BackButton` or, with no popup open, the scene's.
+    void PressBack();
+
     static Task<> FadeIn(Ref<Image> image, float time);
     static Task<> FadeOut(Ref<Image> image, float time, std::function<void()> onComplete);
+
+protected:
+    void OnEnable() override;
 
 private:
     void Open(const std::string& path, const std::function<void(Object&)>& onOpened, bool darken, bool special);
