@@ -9,6 +9,7 @@
 #include "Game/Gameplay/GameScenePopups/OutOfSpacePopup.h"
 #include "Game/Menu/EndlessLife.h"
 #include "Game/Menu/UI/Offers/UINewYork.h"
+#include "Game/Menu/UI/Offers/UIOfferMenuItem.h"
 #include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 #include "Game/Menu/UI/Shops/UIBuyCoinsPopup.h"
 #include "Game/Menu/UI/Shops/UILifeItem.h"
@@ -306,6 +307,21 @@ TEST_F(ShopsTest, TheExitWarningLetsThePlayerStayOrLeave) {
     EXPECT_THAT(Observe::Texts(), Contains(StartsWith("23:59:")).Times(3));
     Play("press HideCloseButtonAndShowExitWarning\npress Close");
     EXPECT_THAT(Observe::Popups(), IsEmpty());
+}
+
+TEST_F(ShopsTest, TheNewYorkOfferShowsTheSameSecondAsItsButton) {
+    BootMenu();
+    Play("wait 0.3\npress OnNewYorkButtonPressed");
+    const Text& button = *FindFirst<UINewyorkMenuItem>()->timeText;
+    const Text& popup = *FindFirst<UINewYork>()->timeLeftText;
+    int frames = 0;
+    std::set<std::string> seen;
+    for (; frames < 240; ++frames) {
+        game->Frame();
+        ASSERT_EQ(popup.GetText(), button.GetText()) << "after " << frames << " frames";
+        seen.insert(popup.GetText());
+    }
+    EXPECT_GE(seen.size(), 3u) << "the time runs";
 }
 
 TEST_F(ShopsTest, OffersRunForADayAndPauseForSixHoursAcrossRestarts) {

@@ -7,7 +7,9 @@ void UINewYork::OnStart() {
     UIOfferPopup::OnStart();
     uINewyorkMenuItem = FindFirst<UINewyorkMenuItem>();
     CallAfter(2, [this] { InvokeImageAlpha(); });
-    CallEvery(0.1f, 0.5f, [this] { UpdateTimeText(); });
+    // With a clock of its own, it would lag the button's by up to a refresh.
+    UpdateTimeText();
+    uINewyorkMenuItem->onTimeShown.Subscribe(*this, [this] { UpdateTimeText(); });
 }
 
 void UINewYork::UpdateExitWarning() {

@@ -38,12 +38,10 @@ void UIOfferMenuItem::TimeRefresh() {
     } else {
         StartNewEvent();
     }
-    if (!_isEventActive)
-        return timeText->SetText(kNoTimeLeft);
-
-    const int left = _activePhaseDuration - _elapsedTime;
-    _activeTimeText = CountdownText(left);
-    timeText->SetText(_activeTimeText);
+    if (_isEventActive)
+        _activeTimeText = CountdownText(_activePhaseDuration - _elapsedTime);
+    timeText->SetText(_isEventActive ? _activeTimeText : kNoTimeLeft);
+    onTimeShown.Raise();
 }
 
 void UIOfferMenuItem::CheckEventPhase() {

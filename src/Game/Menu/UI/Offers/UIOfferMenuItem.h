@@ -18,6 +18,8 @@ public:
     Ref<Text> timeText;
     /// When the day on sale is over.
     Event<> onSaleEnded;
+    /// Whenever the button's time is written, so that what else shows it agrees to the second.
+    Event<> onTimeShown;
     std::string firstAnimation;
     std::string loopAnimation;
     float loopInterval = 30; ///< Seconds between two plays of the loop.
