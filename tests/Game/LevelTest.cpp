@@ -343,6 +343,32 @@ TEST_F(PlayTest, CompletedGoalLosesItsCardAndIsNotRestoredByAThrowBack) {
     EXPECT_TRUE(GameManager::Instance()->IsWon());
 }
 
+TEST_F(PlayTest, AtTheWinEveryCardThatIsDoneKeepsItsPlaceWithItsEmblem) {
+    Boot();
+    EnterLevel(Level({{"Duck", 3}, {"Donut", 3}}));
+    TapKinds({"Duck", "Duck", "Duck", "Donut", "Donut"}, 0.2);
+    const auto cards = FindAll<QuestContainerUI>();
+    ASSERT_THAT(cards, testing::SizeIs(2));
+    const auto places = [&] {
+        std::vector<float> x;
+        for (const auto& card : cards)
+            x.push_back(card ? card->object().Position().x : NAN);
+        return x;
+    };
+    const auto before = places();
+    TapKinds({"Donut"}, 0);
+    ASSERT_TRUE(GameManager::Instance()->IsWon());
+    for (int frame = 0; frame < 600 && Observe::Popups().empty(); ++frame) {
+        game->Frame();
+        ASSERT_EQ(places(), before) << "a card went or moved";
+    }
+    EXPECT_THAT(Observe::Popups(), ElementsAre("WellDonePopup"));
+    for (const auto& card : cards) {
+        EXPECT_TRUE(card->velloroIcon->IsActive());
+        EXPECT_FALSE(card->objectCount->object().IsActive()) << "the emblem stands alone for a goal that is done";
+    }
+}
+
 TEST_F(PlayTest, DeveloperKeyWinsOnlyWhenEnabled) {
     for (const bool enabled : {false, true}) {
         options.application.developerKeys = enabled;

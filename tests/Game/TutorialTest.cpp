@@ -1,4 +1,6 @@
+#include "Engine/Render/Camera.h"
 #include "Engine/Text/Localization.h"
+#include "Engine/Ui/Canvas.h"
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Menu/TutorialScene.h"
 #include "Game/Profile/Player.h"
@@ -17,6 +19,21 @@ struct TutorialTest : LevelTest {
         Play("until scene GameSceneTutorial\nwait 1");
     }
 };
+
+TEST_F(TutorialTest, EachStepsMessageLeavesTheFieldInView) {
+    Start();
+    Play("until scene GameSceneTutorial\nwait 1");
+    const TutorialScene& tutorial = *FindFirst<TutorialScene>();
+    const Object& card = *tutorial.phase1_messagePopup;
+    ASSERT_TRUE(card.IsActive());
+    const Rect message = Canvas::Of(card)->ScreenArea(card);
+    auto items = FindAll<ObjectForMatch>();
+    std::erase_if(items, [](const auto& item) { return item->myData.PlacedIndex != -1; }); // The goal cards' copies.
+    ASSERT_THAT(items, testing::SizeIs(9));
+    for (const auto& item : items)
+        EXPECT_FALSE(message.Contains(Camera::Main()->WorldToScreen(item->object().Position())))
+            << item->myData.CategoryID << " is under the message";
+}
 
 TEST_F(TutorialTest, GuidesThreeTapsInAnyOrderThenHandsTheLevelOver) {
     Start();

@@ -75,7 +75,9 @@ void BuildTutorialScene() {
     tutorial.phase1_maskingShapeGOBack =
         AddImage(*tutorial.phase1_bg, Box::Sized(kFirstMaskSize.x, kFirstMaskSize.y), Well(kWhite.WithAlpha(0.1f), 56))
             .object();
-    AddPhase(canvas, tutorial.Phase1(), kFirstMaskSize, Box::At(0, 130, 880, 250), Term("TutorialMatch"), {-105, -40});
+    // Over the boosters, which are locked yet: every row of the field is a goal or the one to tap.
+    AddPhase(canvas, tutorial.Phase1(), kFirstMaskSize, Box::At(Anchor::Bottom, 0, 135, 880, 230),
+             Term("TutorialMatch"), {-105, -40});
     AddPhase(canvas, tutorial.Phase2(), {420, 280}, Box::At(Anchor::Top, 0, -760, 880, 250), Term("TutorialGoals"),
              {-50, -230});
     AddPhase(canvas, tutorial.Phase3(), {390, 140}, Box::At(Anchor::Top, 0, -520, 880, 250), Term("TutorialClock"),

@@ -1,6 +1,7 @@
 #include "Game/Gameplay/QuestContainerUI.h"
 
 #include "Engine/Tween/Motions.h"
+#include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GetUIPosition.h"
 #include "Game/Gameplay/Layers.h"
 #include "Game/Gameplay/ObjectForMatch.h"
@@ -36,6 +37,11 @@ Task<> QuestContainerUI::PlaceCopy() {
     for (const auto& renderer : spawnedObject->GetAllBelow<MeshRenderer>())
         renderer->castsShadow = false;
     isSpawned = true;
+}
+
+bool QuestContainerUI::IsWon() {
+    const auto game = GameManager::Instance();
+    return game && game->IsWon();
 }
 
 Vec3 QuestContainerUI::CopyPosition() const {
@@ -80,11 +86,20 @@ Task<> QuestContainerUI::CloseCard() {
     co_await Sequence(*this)
         .Append(RotateBy(copy, kForward, 360, rotationDuration).With(Ease::Linear))
         .Join(ScaleTo(copy, copy->LocalScale() * scaleMultiplier, rotationDuration).With(Ease::Linear))
-        .Append(ScaleTo(velloroIcon, scaleMultiplier, iconScaleUpDuration).With(Ease::OutBack))
+        .Append(ScaleTo(velloroIcon, scaleMultiplier, iconScaleUpDuration)
+                    .With(Ease::OutBack)
+                    .OnStart(*this, [this] { objectCount->object().SetActive(!IsWon()); }))
         .Join(ScaleTo(copy, 0.f, objectScaleDownDuration).With(Ease::Linear))
         .Append(ScaleTo(velloroIcon, 1.f, iconScaleDownDuration).With(Ease::InBack))
         .Append(ScaleTo(object().Parent(), 1.f, parentScaleDuration));
     scaleTween.Kill();
+    // Once the level is won, the cards that are done keep their places, each with its emblem alone: one that went
+    // would leave the others to slide about, and a count of 0 under the emblem says nothing more.
+    if (IsWon()) {
+        objectCount->object().SetActive(false);
+        copy->Destroy();
+        co_return;
+    }
     co_await ScaleTo(object(), 0.f, finalScaleDownDuration).With(Ease::Linear);
     copy->Destroy();
     object().Destroy();

@@ -39,6 +39,7 @@ private:
     void IncreaseQuestCount(Ref<ObjectForMatch> item);
     void ChangeCount(int by);
     Task<> CloseCard();
+    static bool IsWon();
 
     Ref<Object> spawnedObject;
     ItemLevelData _myQuestData;
