@@ -46,7 +46,7 @@ public:
     Vec3 scaleValue{1};
     float slotScaleValue = 1;
     Color colorYellow{191, 191, 0, 255};
-    float liftHeight = 1.5f;
+    float liftHeight = 1.5f;     ///< Field units.
     float liftDuration = 0.5f;   ///< Seconds.
     float shrinkDuration = 0.3f; ///< Seconds.
 

@@ -15,7 +15,7 @@ public:
     static void HoldOffWhile(Lifetime hold);
 
     LayerMask clickMask = 0;
-    float rayLenght = 10;
+    float rayLenght = 10; ///< Field units.
 
     bool isSelectionActive() const;
     /// The object whose collider a press at that screen point would reach, or empty.

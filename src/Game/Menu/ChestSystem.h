@@ -11,7 +11,7 @@ public:
 
     bool isTestMode = false; ///< Opens whether it is full or not.
     bool isStarChest = false;
-    int chestInterval = 10;
+    int chestInterval = 10; ///< Levels, or stars for the star chest, from one chest to the next.
     bool chestActive = false;
 
     Ref<Object> chestGO; ///< It has a `UIFader`.

@@ -63,7 +63,7 @@ public:
     Ref<Object> cloudSpawnPoint;
     Ref<Object> cloudEndPoint;
     float cloudSpawnInterval = 5; ///< Seconds.
-    float cloudSpeed = 2;
+    float cloudSpeed = 2;         ///< Units a second.
     Range cloudScaleRange{0.5f, 1};
     Range cloudHeightRange{-1, 1};
     int cloudPoolSize = 10;

@@ -24,10 +24,10 @@ public:
     float rotationSpeed = 50; ///< Degrees a second.
 
     Ref<Object> tagObject;
-    float maxShakeAmount = 15;
-    float shakeSpeed = 2; ///< Radians a second.
+    float maxShakeAmount = 15; ///< Degrees.
+    float shakeSpeed = 2;      ///< Radians a second.
     int shakeSteps = 3;
-    Range idleIntervalRange{2, 5};
+    Range idleIntervalRange{2, 5}; ///< Seconds.
 
     /// The three points are siblings of the plane.
     Ref<Object> planeTransform;
