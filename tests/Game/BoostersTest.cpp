@@ -8,6 +8,7 @@
 #include "Game/Gameplay/Layers.h"
 #include "Game/Gameplay/Powerup/InGameBoosters/Shuffle.h"
 #include "Game/Gameplay/Powerup/InGameBoosters/TimeFreezerPowerup.h"
+#include "Game/Gameplay/Powerup/Strengths.h"
 #include "Game/Gameplay/PreBoosterManager.h"
 #include "Game/Gameplay/SlotManager.h"
 #include "Game/Profile/Player.h"
@@ -258,7 +259,7 @@ TEST_F(BoosterTest, FreezeStopsTheClockWhilePlayGoesOn) {
     EXPECT_EQ(SecondsLeft(), left);
 
     SecondsUntil(ClockRuns);
-    EXPECT_NEAR(Clock::Now() - frozenAt, 10, 0.06);
+    EXPECT_NEAR(Clock::Now() - frozenAt, Strength::kFreezeSeconds, 0.06);
     game->Wait(1.05);
     EXPECT_EQ(frost->Get(Material::kAlpha), 0);
     EXPECT_EQ(Pressable().size(), 5u);
@@ -268,7 +269,7 @@ TEST_F(BoosterTest, TheEndOfAFreezeStartsNoUseOverAnother) {
     BootWith(2);
     EnterLevel(SmallLevel());
     TapButton(FreezeTime);
-    game->Wait(10);
+    game->Wait(Strength::kFreezeSeconds);
     TapButton(Burrow);
     game->Wait(0.6);
     TapButton(FreezeTime);
@@ -388,9 +389,10 @@ TEST_F(BoosterTest, ExtraTimeIsOnTheClockWhenPlayBeginsInAnyOrder) {
         EXPECT_FALSE(LevelView::TakesInput());
         EXPECT_THAT(Pressable(), IsEmpty());
         EXPECT_NEAR(SecondsUntil(ClockRuns), 2 * 1.9 - 1, 0.1);
-        EXPECT_NEAR(SecondsLeft(), 110, 0.05);
+        const float seconds = float(SmallLevel().duration + Strength::kExtraSeconds);
+        EXPECT_NEAR(SecondsLeft(), seconds, 0.05);
         game->Wait(1);
-        EXPECT_NEAR(SecondsLeft(), 109, 0.05);
+        EXPECT_NEAR(SecondsLeft(), seconds - 1, 0.05);
     }
     EXPECT_EQ(Tokens(ExtraTime), 3);
 }

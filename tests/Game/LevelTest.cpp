@@ -8,6 +8,7 @@
 #include "Game/Gameplay/GameSceneHandler.h"
 #include "Game/Gameplay/GameScenePopups/OutOfSpacePopup.h"
 #include "Game/Gameplay/GameScenePopups/TimeOutPopup.h"
+#include "Game/Gameplay/GameScenePopups/WellDonePopup.h"
 #include "Game/Gameplay/QuestContainerUI.h"
 #include "Game/Gameplay/SlotManager.h"
 #include "Game/Gameplay/TimeManager.h"
@@ -160,11 +161,11 @@ TEST_F(PlayTest, WinIsRatedAndPaidByTheTimeLeft) {
         float secondsLeft;
         const char* header;
         int stars;
-        int coins;
+        int coinsForTime; ///< Beyond a win's own.
     };
     for (const Case& each :
-         {Case{2, 12.5f, "Awesome!", 3, 32}, Case{2, 7, "Well done!", 2, 27}, Case{18, 2, "Well done!", 2, 22},
-          Case{20, 2, "That was close!", 1, 22}, Case{1, 50, "Awesome!", 3, 20}}) {
+         {Case{2, 12.5f, "Awesome!", 3, 12}, Case{2, 7, "Well done!", 2, 7}, Case{18, 2, "Well done!", 2, 2},
+          Case{20, 2, "That was close!", 1, 2}, Case{1, 50, "Awesome!", 3, 0}}) {
         SCOPED_TRACE(each.level);
         Boot(fmt::format(R"({{"Level": {}}})", each.level));
         EnterLevel(Level({{"Duck", 1}}));
@@ -175,7 +176,7 @@ TEST_F(PlayTest, WinIsRatedAndPaidByTheTimeLeft) {
         EXPECT_TRUE(Shows(each.header));
         Play("press GoMainMenu\nuntil scene MenuScene");
         EXPECT_EQ(Player::ins().Star, each.stars);
-        EXPECT_EQ(Coins(), 300 + each.coins);
+        EXPECT_EQ(Coins(), PlayerProperties().coin + WellDonePopup::kWinReward + each.coinsForTime);
         EXPECT_EQ(Lives(), 5);
         Kill();
     }

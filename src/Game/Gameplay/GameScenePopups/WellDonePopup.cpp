@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kBaseReward = 20;
 constexpr int kCoinIcons = 8;
 constexpr int kLastLenientLevel = 19;
 constexpr float kStarInterval = 0.5f;
@@ -60,7 +59,7 @@ void WellDonePopup::InitializeWellDonePopup() {
 void WellDonePopup::CalculateCoins() {
     const bool wonFirstLevel = Player::ins().Level == 2;
     // `nearbyint` takes halves to the even neighbour.
-    earnedCoins = kBaseReward + (wonFirstLevel ? 0 : int(std::nearbyint(TimeManager::Instance()->GetRemainingTime())));
+    earnedCoins = kWinReward + (wonFirstLevel ? 0 : int(std::nearbyint(TimeManager::Instance()->GetRemainingTime())));
     earnedCoinText->SetText(std::to_string(earnedCoins));
 }
 

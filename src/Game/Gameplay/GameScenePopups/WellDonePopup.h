@@ -19,6 +19,8 @@ private:
 /// Rates the win and pays its stars and coins. The level number has been raised already.
 class WellDonePopup : public LevelPopup {
 public:
+    static constexpr int kWinReward = 20; ///< Coins for a win, to which the seconds left are added.
+
     std::vector<Ref<Image>> starImages;
     Ref<Text> timeText;
     Ref<Text> earnedCoinText;
