@@ -23,9 +23,10 @@ std::string FolderCloud::GetString(const std::string& key) const {
     return HasKey(key) ? Files::ReadSaved(folder_ / key).value_or("") : "";
 }
 
-void FolderCloud::SetString(const std::string& key, const std::string& value) {
+bool FolderCloud::SetString(const std::string& key, const std::string& value) {
     unsent_[key] = value;
     Send();
+    return !unsent_.contains(key);
 }
 
 void FolderCloud::Synchronize() {

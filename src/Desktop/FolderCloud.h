@@ -14,7 +14,7 @@ public:
     bool HasActiveUser() const override { return IsAvailable(); }
     bool HasKey(const std::string& key) const override;
     std::string GetString(const std::string& key) const override;
-    void SetString(const std::string& key, const std::string& value) override;
+    bool SetString(const std::string& key, const std::string& value) override;
     void Synchronize() override;
 
 private:

@@ -418,3 +418,27 @@ TEST_F(StartUpTest, MissingOrUnreadableConfigurationEndsTheStartAndIsNamed) {
     Files::Replace(folder / "assets/game_configuration.json", "{", Files::Durability::Cached);
     EXPECT_THAT([this] { Start(); }, namesTheFile);
 }
+
+TEST_F(StartUpTest, ProgressThatTheCloudMissedIsSentBeforeAnythingIsTakenFromIt) {
+    ExpectError("PLAYER_DATA_JSON");
+    UseCloud();
+    GivenProfile(R"({"Level": 20})");
+    StartInto("MenuScene");
+    Play("wait 1");
+    // The cloud's copy cannot be written, while the saves on the device go on.
+    FailStepsOn("PLAYER_DATA_JSON.tmp");
+    Player::ins().AddLevel(1);
+    Kill();
+    // A start that cannot reach the cloud at all, then one that can.
+    Files::Replace(folder / "blocked", "", Files::Durability::Cached);
+    for (const Files::Path& cloud : {folder / "blocked" / "cloud", folder / "cloud"}) {
+        SCOPED_TRACE(cloud);
+        options.services.cloudFolder = cloud;
+        StartInto("MenuScene");
+        Play("wait 1");
+        EXPECT_EQ(Player::ins().Level, 21);
+        Kill();
+    }
+    EXPECT_EQ(ParseRecord<Player>(Files::Read(CloudCopy()).value()).Level, 21);
+    EXPECT_FALSE(std::filesystem::exists(options.application.dataFolder / Player::kUnsentFile));
+}

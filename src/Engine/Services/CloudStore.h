@@ -14,7 +14,9 @@ public:
     virtual bool HasActiveUser() const = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual std::string GetString(const std::string& key) const = 0; ///< Empty when absent.
-    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    /// False when the value could not be written for now: the store keeps it and tries again with the next value
+    /// and at the next synchronisation, but only while this run lasts.
+    virtual bool SetString(const std::string& key, const std::string& value) = 0;
     /// Every request is answered by one `onSynchronizeComplete`, on a later frame.
     virtual void Synchronize() = 0;
 

@@ -23,8 +23,10 @@ constexpr std::int64_t kRepeatedLevels = 950;
 void KeepAside(CloudStore& cloud, const std::string& value) {
     for (int number = 1;; ++number) {
         const std::string key = Files::AsideName(CloudSaveStaticKeys::PLAYER_DATA, number);
-        if (!cloud.HasKey(key))
-            return cloud.SetString(key, value);
+        if (!cloud.HasKey(key)) {
+            cloud.SetString(key, value);
+            return;
+        }
     }
 }
 
@@ -67,6 +69,8 @@ CloudCopy AdoptCloudProfile() {
 void LevelDataManager::AwakeSingleton() {
     CloudStore& cloud = Services::Get<CloudStore>();
     cloud.onSynchronizeComplete.Subscribe(*this, [this](bool succeeded) { OnSynchronizeComplete(succeeded); });
+    // Before anything is adopted: the cloud's copy may be older than the device's.
+    Player::SendWhatTheCloudLacks();
     cloud.Synchronize();
 }
 
@@ -78,6 +82,8 @@ void LevelDataManager::OnDisable() { Services::Get<CloudStore>().onSynchronizeCo
 
 void LevelDataManager::OnSynchronizeComplete(bool succeeded) {
     Log::Info("Cloud sync status: {}", succeeded ? "True" : "False");
+    if (succeeded)
+        Player::CloudCaughtUp();
     const CloudCopy copy = succeeded ? AdoptCloudProfile() : CloudCopy::Unseen;
     const bool adopted = copy == CloudCopy::Adopted;
     if (!adopted)

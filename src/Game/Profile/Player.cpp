@@ -15,7 +15,39 @@ std::optional<Player>& Current() { return PerRun<std::optional<Player>>(); }
 
 struct CloudChecked {
     bool checked = false;
+    std::optional<bool> unsent; ///< Read from the file at first use.
 };
+
+/// What the device remembers of the cloud across runs.
+struct CloudLag {
+    bool unsent = false; ///< The cloud lacks the profile of this device.
+    void Fields(auto&& visit) { FIELD(unsent); }
+};
+
+bool CloudLacksProfile() {
+    std::optional<bool>& unsent = PerRun<CloudChecked>().unsent;
+    if (!unsent)
+        unsent = FindRecord<CloudLag>(Player::kUnsentFile).value_or(CloudLag{}).unsent;
+    return *unsent;
+}
+
+/// Synced: a power cut that took it would leave the cloud's older copy to replace the profile.
+void RememberCloudLacksProfile(bool unsent) {
+    if (CloudLacksProfile() == unsent)
+        return;
+    try {
+        if (unsent)
+            Files::Replace(Files::DataPath(Player::kUnsentFile), WriteRecord(CloudLag{true}, true),
+                           Files::Durability::Synced);
+        else
+            Files::Remove(Files::DataPath(Player::kUnsentFile));
+        PerRun<CloudChecked>().unsent = unsent;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+bool HasCloudUser() { return Services::Has<CloudStore>() && Services::Get<CloudStore>().HasActiveUser(); }
 
 bool AddWithinRange(int& field, int amount) {
     const std::int64_t sum = std::int64_t(field) + amount;
@@ -85,8 +117,18 @@ bool Player::MayUpload() { return PerRun<CloudChecked>().checked; }
 void Player::AllowUploads() { PerRun<CloudChecked>().checked = true; }
 
 void Player::Upload(const std::string& profile) {
-    if (Services::Has<CloudStore>() && Services::Get<CloudStore>().HasActiveUser())
-        Services::Get<CloudStore>().SetString(CloudSaveStaticKeys::PLAYER_DATA, profile);
+    if (HasCloudUser() && !Services::Get<CloudStore>().SetString(CloudSaveStaticKeys::PLAYER_DATA, profile))
+        RememberCloudLacksProfile(true);
+}
+
+void Player::SendWhatTheCloudLacks() {
+    if (HasCloudUser() && CloudLacksProfile())
+        Upload(WriteRecord(ins(), false));
+}
+
+void Player::CloudCaughtUp() {
+    if (HasCloudUser())
+        RememberCloudLacksProfile(false);
 }
 
 std::string Player::GetString() { return WriteRecord(ins(), false); }

@@ -47,8 +47,15 @@ struct Player {
     /// hold progress that this device has not seen, and a fresh profile must not replace it.
     static bool MayUpload();
     static void AllowUploads();
-    /// Sets the cloud copy to `profile`, as compact JSON, when a cloud user is signed in.
+    /// Sets the cloud copy to `profile`, as compact JSON, when a cloud user is signed in. When the cloud cannot be
+    /// written, the device remembers that the cloud lacks its profile, until a synchronisation succeeds.
     static void Upload(const std::string& profile);
+    /// For the start, before the first synchronisation: sends the profile again if the cloud lacks it, so that what
+    /// the synchronisation brings is never older than what the device holds.
+    static void SendWhatTheCloudLacks();
+    /// For a synchronisation that succeeded: the cloud holds whatever was sent to it.
+    static void CloudCaughtUp();
+    static constexpr const char* kUnsentFile = "unsentProfile.json";
     static std::string GetString();
     static std::string RegionInfoLocale();
 
