@@ -53,7 +53,11 @@ void IAPHelper::OnStoreInitialized(const Billing::InitializeResult& result) {
 }
 
 void IAPHelper::OnTransactions(const std::vector<Billing::Transaction>& transactions) {
+    // Told once every transaction has been dealt with.
+    const bool checkoutOpen = checkout_.has_value();
     for (const Billing::Transaction& transaction : transactions) {
+        if (checkout_ == transaction.productId && transaction.state != Billing::State::Purchasing)
+            checkout_.reset();
         if (transaction.state == Billing::State::Failed)
             Log::Info("Buy product with id:{0} failed with error. Error: {1}", transaction.productId,
                       transaction.error);
@@ -71,6 +75,8 @@ void IAPHelper::OnTransactions(const std::vector<Billing::Transaction>& transact
         owed_.push_back(transaction);
         OnProductBought.Raise(transaction.productId);
     }
+    if (checkoutOpen && !checkout_)
+        onCheckoutClosed.Raise();
 }
 
 void IAPHelper::Sell(Lifetime whileOpen, std::vector<std::string> productIds,
@@ -140,6 +146,13 @@ std::string IAPHelper::PriceText(const std::string& productId) {
 }
 
 void IAPHelper::Buy(const std::string& productId) {
-    if (Store().FindProduct(productId))
-        Store().Buy(productId);
+    if (!Store().FindProduct(productId))
+        return;
+    if (const auto helper = Instance())
+        helper->checkout_ = productId;
+    Store().Buy(productId);
+}
+
+bool IAPHelper::IsCheckingOut(std::span<const std::string> productIds) const {
+    return checkout_ && std::ranges::count(productIds, *checkout_) > 0;
 }

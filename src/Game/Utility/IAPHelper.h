@@ -20,6 +20,11 @@ public:
     static std::string PriceText(const std::string& productId);
     /// Does nothing for a product that the store does not know.
     static void Buy(const std::string& productId);
+    /// Whether the store's checkout is open for one of `productIds`. A screen that sells them and would close by
+    /// itself waits for the store's answer: what the checkout charges must be granted.
+    bool IsCheckingOut(std::span<const std::string> productIds) const;
+    /// Once the checkout's answer has been dealt with, a grant included.
+    Event<> onCheckoutClosed;
 
     /// For the synchronisation: the cloud has been read, and its copy has replaced the profile if `adopted`.
     void OnCloudRead(bool adopted);
@@ -47,4 +52,6 @@ private:
     /// Paid for and not granted yet, as the store reported them.
     std::vector<Billing::Transaction> owed_;
     std::vector<Granted> granted_;
+    /// The product whose checkout is open.
+    std::optional<std::string> checkout_;
 };

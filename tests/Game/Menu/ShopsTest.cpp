@@ -351,47 +351,54 @@ TEST_F(ShopsTest, OffersRunForADayAndPauseForSixHoursAcrossRestarts) {
     EXPECT_THAT(Observe::Texts(), Contains(StartsWith("23:59:5")).Times(2));
 }
 
-TEST_F(ShopsTest, AnOfferThatEndsWhileItsPopupIsOpenClosesItAndSellsNothingMore) {
+TEST_F(ShopsTest, AnOfferThatEndsWhileItsPopupIsOpenClosesItOnceWhatItsCheckoutChargedIsGranted) {
     struct Case {
         std::string open;
-        std::string popupName;
         std::string product;
         Goods bundle;
-        bool paying; ///< The store is still asking for the payment when the time runs out.
+        std::string answer; ///< To the store's checkout, still open when the time runs out; empty: there is none.
     };
+    const Goods newYork{2000, 4, 0, 4, 4, 0, 10800};
+    const Goods thor{1500, 3, 0, 3};
     BootMenu();
-    for (const auto& [open, popupName, product, bundle, paying] :
-         {Case{"OnNewYorkButtonPressed", "UINewYorkPopup", "velloro_deal4", {2000, 4, 0, 4, 4, 0, 10800}, false},
-          {"OnNewYorkButtonPressed", "UINewYorkPopup", "velloro_deal4", {2000, 4, 0, 4, 4, 0, 10800}, true},
-          {"OnThorButtonPressed", "UIThorPopup", "velloro_deal2", {1500, 3, 0, 3}, false},
-          {"OnThorButtonPressed", "UIThorPopup", "velloro_deal2", {1500, 3, 0, 3}, true}}) {
-        SCOPED_TRACE(open + (paying ? " paying" : ""));
+    for (const auto& [open, product, bundle, answer] :
+         {Case{"OnNewYorkButtonPressed", "velloro_deal4", newYork, ""},
+          {"OnNewYorkButtonPressed", "velloro_deal4", newYork, "StoreConfirm"},
+          {"OnNewYorkButtonPressed", "velloro_deal4", newYork, "StoreCancel"},
+          {"OnThorButtonPressed", "velloro_deal2", thor, ""},
+          {"OnThorButtonPressed", "velloro_deal2", thor, "StoreConfirm"}}) {
+        SCOPED_TRACE(open + " " + answer);
         Relaunch(24 * 3600 - 12);
         Play("press " + open + "\nwait 0.2");
         const Ref<UIOfferPopup> popup = FindFirst<UIOfferPopup>();
-        if (const auto newYork = FindFirst<UINewYork>())
-            EXPECT_THAT(newYork->timeLeftText->GetText(), StartsWith("00:00:0"));
-        if (paying)
+        if (const auto newYorkPopup = FindFirst<UINewYork>())
+            EXPECT_THAT(newYorkPopup->timeLeftText->GetText(), StartsWith("00:00:0"));
+        if (!answer.empty())
             Play("press OnPressItemButton:" + product);
         const Goods before = Owned();
-        game->WaitUntil("the end of the offer", [&] { return !popup || popup->IsClosing(); });
-        if (const auto newYork = FindFirst<UINewYork>())
-            EXPECT_EQ(newYork->timeLeftText->GetText(), "00:00:00");
-        if (paying)
-            Play("press StoreConfirm");
+        game->WaitUntil("the end of the offer", [] {
+            return std::ranges::all_of(FindAll<UIOfferMenuItem>(), [](const auto& offer) {
+                return offer->activeTimeText() == UIOfferMenuItem::kNoTimeLeft;
+            });
+        });
+        Play("wait 0.6");
+        if (!answer.empty()) {
+            EXPECT_TRUE(popup && !popup->IsClosing()) << "The popup closed while its checkout was open";
+            Play("press " + answer + "\nwait 0.6");
+        }
+        const Goods granted = answer == "StoreConfirm" ? bundle : Goods{};
+        EXPECT_EQ(GainedSince(before), granted);
+        if (!Observe::Popups().empty() && Observe::Popups().back() == "InfoPopup")
+            FindFirst<BaseScene>()->CloseCurrentPopup();
         Play("wait 0.6");
         EXPECT_THAT(Observe::Popups(), IsEmpty());
         EXPECT_FALSE(Observe::FindButton(open) || Observe::FindButton("OnPressItemButton:" + product));
-        EXPECT_EQ(GainedSince(before), Goods{});
 
-        // Past the pause a new cycle begins, and what was paid for is granted there.
+        // Past the pause nothing more is granted: the store has been told.
         Relaunch(6 * 3600 + 60);
-        if (paying) {
-            Play("press " + open + "\nwait 0.5");
-            EXPECT_EQ(GainedSince(before), bundle);
-            EXPECT_THAT(Observe::Popups(), ElementsAre(popupName, "InfoPopup"));
-            Play("press OnCloseButtonPressed\nwait 0.6\npress HideCloseButtonAndShowExitWarning\nwait 0.6");
-        }
+        Play("press " + open + "\nwait 0.5");
+        EXPECT_EQ(GainedSince(before)[0], granted[0]);
+        EXPECT_THAT(Ledger().unfinished, IsEmpty());
     }
 }
 

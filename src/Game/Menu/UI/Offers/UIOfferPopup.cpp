@@ -1,5 +1,7 @@
 #include "Game/Menu/UI/Offers/UIOfferPopup.h"
 
+#include "Game/Utility/IAPHelper.h"
+
 void UIOfferPopup::OnStart() {
     StorePopup::OnStart();
     if (Figure())
@@ -13,8 +15,15 @@ void UIOfferPopup::OnStart() {
 }
 
 void UIOfferPopup::EndSale() {
+    // A checkout opened while the offer was on sale is honoured: the popup grants what it charges, and closes after.
+    std::vector<std::string> onSale;
+    for (const Deal& deal : deals)
+        onSale.emplace_back(deal.id);
+    if (const auto helper = IAPHelper::Instance(); helper && helper->IsCheckingOut(onSale))
+        return helper->onCheckoutClosed.Subscribe(*this, [this] { EndSale(); });
     StopSelling();
-    Close();
+    if (!IsClosing())
+        Close();
 }
 
 void UIOfferPopup::PlayFirstAnimation() {
