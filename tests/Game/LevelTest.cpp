@@ -420,6 +420,62 @@ TEST_F(PlayTest, BotTakesTheGoalObjectsInReachBeforeItDigs) {
     EXPECT_THAT(Bar(), ElementsAre("Duck", "Duck"));
 }
 
+TEST_F(PlayTest, BotDigsOnlyWhereItHasSeenGoalObjects) {
+    Boot();
+    EnterLevel(Level({{"Duck", 3}}, {{"Donut", 3}, {"Suitcase", 3}}));
+    const auto field = LevelView::Field();
+    const auto first = [&](const std::string& kind) {
+        return *std::ranges::find(field, kind, [](const auto& target) { return target.item->myData.CategoryID; });
+    };
+    for (const std::string kind : {"Donut", "Suitcase"})
+        ASSERT_EQ(std::ranges::count(field, kind, [](const auto& target) { return target.item->myData.CategoryID; }),
+                  3);
+    const LevelView::Target donut = first("Donut");
+    const LevelView::Target suitcase = first("Suitcase");
+    // The ducks lie under the ground, straight below one object or the other, out of sight.
+    std::vector<Ref<ObjectForMatch>> ducks;
+    for (const auto& item : GameManager::Instance()->questSpawnedObjects) {
+        item->RigidBodyKinematic(true);
+        ducks.push_back(item);
+    }
+    const auto bury = [&](const LevelView::Target& above) {
+        for (const auto& duck : ducks)
+            duck->myParent->SetPosition(above.item->myParent->Position() * Vec3(1, 0, 1) - Vec3(0, 1.5f, 0));
+        Play("wait 0.1");
+    };
+    const auto kindAt = [](std::optional<Vec2> point) {
+        for (const auto& target : LevelView::Field())
+            if (point == target.point)
+                return target.item->myData.CategoryID;
+        return std::string("nothing");
+    };
+
+    std::map<std::string, std::string> chosen;
+    std::map<std::string, std::string> chosenBySight;
+    for (const auto& above : {donut, suitcase}) {
+        bury(above);
+        Sight sight;
+        sight.Look(*game);
+        EXPECT_THAT(sight.Goals(), IsEmpty());
+        // What a tap reaches shows.
+        const auto shown = LevelView::Shown(game->IdentifyModels());
+        for (const auto& target : LevelView::Field())
+            EXPECT_THAT(shown, testing::Contains(target.item));
+        chosen[above.item->myData.CategoryID] = kindAt(ChooseTap());
+        chosenBySight[above.item->myData.CategoryID] = kindAt(ChooseTap(sight));
+    }
+    EXPECT_EQ(chosen["Donut"], chosen["Suitcase"]);
+    EXPECT_EQ(chosenBySight["Donut"], chosenBySight["Suitcase"]);
+
+    // Seen under the donut, then moved under the suitcase out of sight: it digs where it saw them.
+    bury(donut);
+    Sight sight;
+    sight.Look(ducks);
+    bury(suitcase);
+    sight.Look(*game);
+    EXPECT_EQ(ChooseTap(sight), donut.point);
+}
+
 struct ListedLevel : LevelTest, testing::WithParamInterface<int> {};
 
 TEST_P(ListedLevel, IsWonByTheBot) {

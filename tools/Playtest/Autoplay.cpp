@@ -1,7 +1,6 @@
 #include "Playtest/Autoplay.h"
 
 #include "Engine/Core/Random.h"
-#include "Engine/Scene/World.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Layers.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/BlindMushroomBooster.h"
@@ -19,13 +18,13 @@ constexpr double kLongestLevel = 1800;
 // Anything faster may have moved from under the finger by the time that it comes down.
 constexpr float kSteadySpeed = 1.5f;
 
-// A goal object within this of a reachable object, across the field, and lower, is taken to lie under it.
+// A goal object seen within this of a reachable object, across the field, and lower, is taken to lie under it.
 constexpr float kCoverRadius = 0.8f;
 
 struct Kind {
     int inBar = 0;
     std::vector<LevelView::Target> reachable;
-    int covers = 0; ///< Goal objects that lie under its reachable objects.
+    int covers = 0; ///< Goal objects seen under its reachable objects.
 };
 
 bool FollowTutorial(Playtest& game) {
@@ -38,12 +37,12 @@ bool FollowTutorial(Playtest& game) {
     return false;
 }
 
-/// A creature that carries goal objects into the bar, if one waits for a tap and the bar has room for what it brings.
-std::optional<Vec2> HelperToTap(int room) {
+/// A creature that carries goal objects into the bar, if one waits for a tap, the goal cards still ask for more than
+/// is on its way, and the bar has room for what it brings.
+std::optional<Vec2> HelperToTap(int room, int wanted) {
     // It brings `Strength::kHelperObjects` at most, and the bar then still needs room to begin and finish a run: with
     // less, the objects already in it may wait for ones out of reach, and the bar can take no other tap.
-    if (room < Strength::kHelperObjects + kRunLength ||
-        GameManager::Instance()->GetRandomCategoryObjects(SearchListType::Quest, Strength::kHelperObjects).empty())
+    if (room < Strength::kHelperObjects + kRunLength || wanted <= 0)
         return std::nullopt;
     for (const auto& [creature, point] : LevelView::Creatures())
         if (dynamic_cast<BlindMushroomBooster*>(creature.Get()) || dynamic_cast<SweetChickenBooster*>(creature.Get()))
@@ -58,9 +57,43 @@ std::optional<bool> Outcome() {
     return std::nullopt;
 }
 
+bool IsGoal(const ObjectForMatch& item) {
+    return GameManager::Instance()->questDictionary.contains(item.myData.CategoryID);
+}
+
 } // namespace
 
-std::optional<Vec2> ChooseTap() {
+void Sight::Look(const std::vector<Ref<ObjectForMatch>>& shown) {
+    // Gone from the field, flying to the bar or back: a player sees where it goes, and looks for it again.
+    std::erase_if(goals_, [](const auto& entry) {
+        const auto& item = entry.first;
+        return !item || item->object().IsDestroyPending() || item->IsInBar() ||
+               (item->object().layer != Layer::Field && !item->myData.OnMarkedFromBooster);
+    });
+    for (const auto& item : shown) {
+        if (!item || !IsGoal(*item))
+            continue;
+        const Vec3 place = item->myParent->Position();
+        if (const auto known = std::ranges::find(goals_, item, &std::pair<Ref<ObjectForMatch>, Vec3>::first);
+            known != goals_.end())
+            known->second = place;
+        else
+            goals_.emplace_back(item, place);
+    }
+}
+
+void Sight::Look(Playtest& game) {
+    if (LevelView::IsInLevel())
+        Look(LevelView::Shown(game.IdentifyModels()));
+}
+
+std::vector<std::pair<Ref<ObjectForMatch>, Vec3>> Sight::Goals() const { return goals_; }
+
+bool Sight::HasSeen(const ObjectForMatch& item) const {
+    return std::ranges::any_of(goals_, [&](const auto& entry) { return entry.first.Get() == &item; });
+}
+
+std::optional<Vec2> ChooseTap(const Sight& sight) {
     if (!LevelView::TakesInput() || GameManager::Instance()->IsWon())
         return std::nullopt;
     std::map<std::string, Kind> kinds;
@@ -70,11 +103,13 @@ std::optional<Vec2> ChooseTap() {
             ++kinds[item->myData.CategoryID].inBar;
             --room;
         }
-    // What a creature has claimed for the bar is on its way there.
-    for (const auto& item : GameManager::Instance()->questSpawnedObjects)
-        if (item && item->myData.OnMarkedFromBooster && !item->IsInBar() && !item->object().IsDestroyPending()) {
+    // What a creature has been seen to claim for the bar is on its way there.
+    int coming = 0;
+    for (const auto& [item, place] : sight.Goals())
+        if (item->myData.OnMarkedFromBooster && !item->IsInBar()) {
             ++kinds[item->myData.CategoryID].inBar;
             --room;
+            ++coming;
         }
     const auto field = LevelView::Field();
     for (const auto& target : field) {
@@ -83,17 +118,19 @@ std::optional<Vec2> ChooseTap() {
         if (glm::length(target.item->rigidBody->Velocity()) < kSteadySpeed)
             kinds[target.item->myData.CategoryID].reachable.push_back(target);
     }
-    // Two goal objects for one tap.
-    if (const auto helper = HelperToTap(room))
+    // Two goal objects for one tap, while the cards ask for more than is coming.
+    const auto& goals = GameManager::Instance()->questDictionary;
+    int wanted = -coming;
+    for (const auto& [id, count] : goals)
+        wanted += count;
+    if (const auto helper = HelperToTap(room, wanted))
         return helper;
 
-    // A player sees goal objects through the gaps of the pile and digs where they lie.
-    const auto& goals = GameManager::Instance()->questDictionary;
+    // A player sees goal objects through the gaps of the pile, remembers where, and digs there.
     std::vector<Vec3> buried;
-    for (const auto& item : FindAll<ObjectForMatch>())
-        if (item->object().layer == Layer::Field && item->IsFree() && goals.contains(item->myData.CategoryID) &&
-            std::ranges::none_of(field, [&](const auto& target) { return target.item == item; }))
-            buried.push_back(item->myParent->Position());
+    for (const auto& [item, place] : sight.Goals())
+        if (item->IsFree() && std::ranges::none_of(field, [&](const auto& target) { return target.item == item; }))
+            buried.push_back(place);
     const auto covered = [&](const LevelView::Target& target) {
         const Vec3 top = target.item->myParent->Position();
         return int(std::ranges::count_if(buried, [&](const Vec3& below) {
@@ -107,7 +144,7 @@ std::optional<Vec2> ChooseTap() {
     // Finish a begun run if that can be done. Then take goal objects while the bar keeps room after them for a run to
     // dig and a spare place, since the pile can cover what a run counted on: each goal object needs its tap in the
     // end, and digging meanwhile only costs taps. Then dig with a run that can be finished. Among digs, the kind over
-    // most goal objects first, then the likeliest.
+    // most goal objects seen first, then the likeliest.
     const auto merit = [&](const auto& entry) {
         const Kind& kind = entry.second;
         const int missing = kRunLength - kind.inBar;
@@ -127,6 +164,17 @@ std::optional<Vec2> ChooseTap() {
     return std::ranges::max(best->second.reachable, {}, order).point;
 }
 
+std::optional<Vec2> ChooseTap() {
+    Sight sight;
+    if (LevelView::IsInLevel()) {
+        std::vector<Ref<ObjectForMatch>> reachable;
+        for (const auto& target : LevelView::Field())
+            reachable.push_back(target.item);
+        sight.Look(reachable);
+    }
+    return ChooseTap(sight);
+}
+
 std::optional<Vec2> ChooseWayOnward() {
     const auto buttons = Observe::Buttons();
     for (const char* name : {"OnPlayButtonPressed", "StoreCancel", "Close", "OnCloseButton", "SaveAndClose"})
@@ -140,17 +188,20 @@ bool Autoplay(Playtest& game, double pace) {
     game.WaitUntil("a level", LevelView::IsInLevel);
     // The pile is still falling.
     game.Wait(1);
+    Sight sight;
     for (const double deadline = Clock::RealNow() + kLongestLevel; Clock::RealNow() < deadline;) {
         if (!LevelView::IsInLevel())
             throw std::runtime_error("The level was left");
         if (const auto won = Outcome())
             return *won;
         bool tapped = FollowTutorial(game);
-        if (!tapped)
-            if (const auto point = ChooseTap()) {
+        if (!tapped) {
+            sight.Look(game);
+            if (const auto point = ChooseTap(sight)) {
                 game.Tap(*point);
                 tapped = true;
             }
+        }
         // A tap takes two frames.
         game.Wait(tapped ? std::max(pace - 2 * Playtest::kFrameTime, 0.0) : std::min(pace, kLookInterval));
     }

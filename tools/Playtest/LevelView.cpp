@@ -1,8 +1,11 @@
 #include "Playtest/LevelView.h"
 
+#include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/Json.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/PointerRouter.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Layers.h"
@@ -43,6 +46,38 @@ std::vector<LevelView::Target> LevelView::Field() {
             if (const auto point = PointThatReaches(item->object()))
                 targets.push_back({item, *point});
     return targets;
+}
+
+std::vector<Ref<ObjectForMatch>> LevelView::Shown(std::span<const std::uint32_t> models) {
+    const DrawList& list = DrawList::Collect();
+    const Pixels size = Screen::Get().size;
+    if (models.size() != std::size_t(size.x) * std::size_t(size.y))
+        throw std::invalid_argument("The picture of the models is not the screen's size");
+    // Where the interface catches a press, it covers the field.
+    std::vector<bool> covered(models.size());
+    for (const auto& area : list.hitAreas) {
+        const Rect rect = area.state.clip.Intersect(area.state.canvas->ScreenArea(*area.item));
+        const Pixels min = glm::clamp(Pixels(glm::ceil(rect.min - 0.5f)), Pixels(0), size);
+        const Pixels max = glm::clamp(Pixels(glm::ceil(rect.max - 0.5f)), Pixels(0), size);
+        for (int y = min.y; y < max.y; ++y)
+            std::fill_n(covered.begin() + std::ptrdiff_t(y) * size.x + min.x, std::max(max.x - min.x, 0), true);
+    }
+    std::vector<Ref<ObjectForMatch>> owners;
+    for (const auto& entry : list.models) {
+        const auto item = entry.item->object().GetAbove<ObjectForMatch>();
+        owners.push_back(item && item->object().layer == Layer::Field && item->IsFree() ? item : Ref<ObjectForMatch>());
+    }
+    std::vector<bool> listed(owners.size());
+    std::vector<Ref<ObjectForMatch>> shown;
+    for (std::size_t pixel = 0; pixel < models.size(); ++pixel)
+        if (const std::uint32_t place = models[pixel]; place > 0 && place <= owners.size() && !covered[pixel])
+            if (const auto& item = owners[place - 1]; item && !listed[place - 1]) {
+                // One object may have several models.
+                for (std::size_t other = 0; other < owners.size(); ++other)
+                    listed[other] = listed[other] || owners[other] == item;
+                shown.push_back(item);
+            }
+    return shown;
 }
 
 std::vector<LevelView::CreatureTarget> LevelView::Creatures() {

@@ -25,6 +25,9 @@ bool TakesInput();
 std::optional<Vec2> PointThatReaches(const Object& object);
 /// The field's objects that a tap can reach and that no booster has claimed.
 std::vector<Target> Field();
+/// The field's objects of which a pixel shows on the screen, from `models`, a picture of which model shows at each
+/// pixel (`Renderer::IdentifyModels`), taken in this frame. The interface hides what lies under it.
+std::vector<Ref<ObjectForMatch>> Shown(std::span<const std::uint32_t> models);
 /// The creatures that wait for a tap and that one can reach.
 std::vector<CreatureTarget> Creatures();
 /// For the playtest's `state`.

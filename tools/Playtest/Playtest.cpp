@@ -90,15 +90,22 @@ void Playtest::Press(const std::string& button) {
     throw std::runtime_error("No tap can reach a button named " + button);
 }
 
-void Playtest::Shot(const std::string& file) {
+Renderer& Playtest::Drawing() {
     if (!renderer_) {
         window_.emplace(Window::Kind::Offscreen, Screen::Get().size);
         renderer_.emplace(Renderer::Smoothing::Always);
     }
-    // Twice, since graphics take their final resolution once they have been seen to hold still.
-    application_.Step(kFrameTime, [this] {
-        renderer_->Draw();
-        renderer_->Draw();
-    });
-    renderer_->ReadPicture().SavePng(file);
+    return *renderer_;
 }
+
+void Playtest::Shot(const std::string& file) {
+    Renderer& renderer = Drawing();
+    // Twice, since graphics take their final resolution once they have been seen to hold still.
+    application_.Step(kFrameTime, [&] {
+        renderer.Draw();
+        renderer.Draw();
+    });
+    renderer.ReadPicture().SavePng(file);
+}
+
+std::vector<std::uint32_t> Playtest::IdentifyModels() { return Drawing().IdentifyModels(); }

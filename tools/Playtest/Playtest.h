@@ -33,10 +33,14 @@ public:
 
     /// Plays one more frame and saves its picture.
     void Shot(const std::string& file);
+    /// Which of the field's models shows at each pixel of the screen now (`Renderer::IdentifyModels`).
+    std::vector<std::uint32_t> IdentifyModels();
     /// As when the window is closed.
     void Quit() { application_.Quit(); }
 
 private:
+    Renderer& Drawing();
+
     Application application_;
     std::optional<Window> window_;
     std::optional<Renderer> renderer_;

@@ -289,3 +289,33 @@ Bitmap ModelPass::Portrait(const Mesh& mesh, int side) {
     DrawLit(unshaded_, mesh, pose, Vec4(1));
     return target.Read().Reduced(Pixels(side));
 }
+
+std::vector<std::uint32_t> ModelPass::Identify(const DrawList& list, const Camera& camera, Pixels size) {
+    std::erase_if(buffers_, [](const auto& buffers) { return !buffers->source.Alive(); });
+    const Gl::Target target(size, 0);
+    target.Bind();
+    BeginSolids();
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    flat_.Use();
+    glUniform2f(flat_.Uniform("width"), 0, 0);
+    const GLint toClip = flat_.Uniform("toClip");
+    const GLint color = flat_.Uniform("color");
+    const Mat4 worldToClip = camera.WorldToClip();
+    for (std::uint32_t place = 1; const auto& entry : list.models) {
+        if (!entry.state.overlay) {
+            // Each byte of the place in a channel of its own, which a target of eight bits a channel keeps exactly.
+            Set(toClip, worldToClip * entry.item->object().ToWorld());
+            glUniform4f(color, float(place & 0xff) / 255, float((place >> 8) & 0xff) / 255,
+                        float((place >> 16) & 0xff) / 255, 1);
+            DrawMesh(*entry.item->mesh);
+        }
+        ++place;
+    }
+    const Bitmap picture = target.Read();
+    std::vector<std::uint32_t> places(picture.pixels.size());
+    std::ranges::transform(picture.pixels, places.begin(), [](Bitmap::Pixel pixel) {
+        return std::uint32_t(pixel.r) | std::uint32_t(pixel.g) << 8 | std::uint32_t(pixel.b) << 16;
+    });
+    return places;
+}

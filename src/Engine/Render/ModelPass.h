@@ -24,6 +24,9 @@ public:
     bool HasOverlay() const;
     /// It changes the bound target.
     Bitmap Portrait(const Mesh& mesh, int side);
+    /// Which of the field's models shows at each pixel of a picture of `size`, rows from the top: its place in
+    /// `list.models` plus one, or 0 where none does. Lifted models are left out. It changes the bound target.
+    std::vector<std::uint32_t> Identify(const DrawList& list, const Camera& camera, Pixels size);
 
 private:
     struct Buffers {

@@ -560,4 +560,12 @@ Bitmap Renderer::ReadPicture() {
     return bitmap;
 }
 
+std::vector<std::uint32_t> Renderer::IdentifyModels() {
+    const Camera* camera = Camera::Main().Get();
+    const Pixels size = Screen::Get().size;
+    if (!camera)
+        return std::vector<std::uint32_t>(std::size_t(size.x) * std::size_t(size.y), 0);
+    return self_->Models().Identify(DrawList::Collect(), *camera, size);
+}
+
 void Renderer::Finish() { glFinish(); }

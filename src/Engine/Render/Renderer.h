@@ -38,6 +38,10 @@ public:
     void Present();
     /// The last picture, wherever it was drawn.
     Bitmap ReadPicture();
+    /// Which of the field's models shows at each pixel of the screen, rows from the top: its place in
+    /// `DrawList::Collect().models` plus one, or 0 where none does. Lifted models and the interface are left out, and
+    /// the next `Draw` draws as if this had not been asked.
+    std::vector<std::uint32_t> IdentifyModels();
     /// Waits until the drawing has really been done, for measuring it.
     static void Finish();
 
