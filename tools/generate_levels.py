@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes assets/LevelDataJson.json. The same models and seed always give the same list.
+"""Writes assets/LevelDataJson.json. The same models, seed and measurements always give the same list.
 With --piles, prints instead the fingerprint of each level's pile in that list, a line a level, as tools/sweep
 records it with a measurement. With --check, writes nothing and fails if the list is not what it would write."""
 
@@ -43,16 +43,18 @@ LOOK_ALIKES = [
 FAVOURITES = ["BeachBall", "Duck", "Donut", "Apple", "IceCream", "Suitcase", "Lifebuoy", "Camera", "Plane",
               "Watermelon", "Burger", "Car", "TeddyBear", "Pineapple", "Rocket", "Cupcake", "Crab", "Gift"]
 
-# Creature id: its first level, the most that one level has of it, and the taps that it costs a player at PACE, who
-# taps those that bring goal objects into the bar (the mushroom, 10, and the chicken, 15) and leaves the rest alone.
-# Those left alone stand in the pile and push objects aside, and the fish (12) turns board objects into others. The
-# two that help bring two goal objects for a tap, often from under the pile, but less when they come late.
-CREATURES = {10: (33, 2, -1.5), 15: (38, 2, -1.5), 12: (43, 2, 1), 13: (49, 1, 2), 14: (55, 1, 2), 11: (63, 1, 2)}
+# Creature id: its first level and the most that one level has of it. A player taps those that bring goal objects
+# into the bar (the mushroom, 10, and the chicken, 15) and leaves the rest alone; those left alone stand in the pile
+# and push objects aside, and the fish (12) turns board objects into others. What each costs or saves in taps is
+# fitted (fit_taps).
+CREATURES = {10: (33, 2), 15: (38, 2), 12: (43, 2), 13: (49, 1), 14: (55, 1), 11: (63, 1)}
 
 
 class Label(NamedTuple):
-    """The menu labels a level by its number of goal objects."""
-    goal_counts: tuple  # the numbers that earn the label
+    """A level's label, which the level list names for the menu and tools/sweep."""
+    term: str  # the menu's text for it, a translation term
+    most_goals: int  # a level with more goal objects than the label before it, and at most this many, earns it
+    goal_counts: tuple  # the numbers that such a level is made with
     pile_shares: tuple  # of the largest pile so far that such a level gets, on the first ten levels and after them
     spares: tuple  # of its time that a player at PACE has left on the median, on level 11 and on the last level
     # The most that a run at PACE may be lost: by how the runs of all the label's levels spread (spread_of), and by
@@ -61,14 +63,14 @@ class Label(NamedTuple):
     level_losses: float
 
 
-EASY = Label((6,), (0.5, 0.8), (0.52, 0.5), 1 / 10, 1 / 10)
-MEDIUM = Label((9, 12, 12), (0.68, 0.9), (0.3, 0.28), 1 / 10, 1 / 10)
+EASY = Label("Easy", 7, (6,), (0.5, 0.8), (0.52, 0.5), 1 / 10, 1 / 10)
+MEDIUM = Label("Medium", 14, (9, 12, 12), (0.68, 0.9), (0.3, 0.28), 1 / 10, 1 / 10)
 # After the first ten, a hard level hides its goal objects in a smaller pile than a medium one: the deeper the pile,
 # the more a run's time depends on how deep the last goal objects lie, and a level whose runs spread that much can't
 # leave a player little time and still be won.
-HARD = Label((15, 18, 21), (0.86, 0.62), (0.1, 0.08), 1 / 14, 1 / 4)
-VERY_HARD = Label((24, 27, 30, 36, 42), (1.0, 0.65), (0.04, 0.02), 1 / 17, 1 / 4)
-LABELS = {"easy": EASY, "medium": MEDIUM, "hard": HARD, "very hard": VERY_HARD}
+HARD = Label("Hard", 21, (15, 18, 21), (0.86, 0.62), (0.1, 0.08), 1 / 14, 1 / 4)
+VERY_HARD = Label("VeryHard", float("inf"), (24, 27, 30, 36, 42), (1.0, 0.65), (0.04, 0.02), 1 / 17, 1 / 4)
+LABELS = {label.term: label for label in (EASY, MEDIUM, HARD, VERY_HARD)}
 # Of ten levels, two hard and a very hard one, each after easier ones. A win pays 20 coins and the seconds left, so
 # hard levels, which leave little, pay least: with more of them the median win would pay under 35.
 RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, MEDIUM, EASY, MEDIUM, HARD, VERY_HARD]
@@ -78,9 +80,8 @@ PACE = 2
 # A level lost on a measured run needs more than it had then: where the longest runs were lost, this much more than
 # the longest time that a run was lost at, until it is measured again.
 SHORT_BY = 1.3
-# Taps that a level asks at PACE for each goal object, each one under the top of the pile, each other object, each
-# goal kind, and once (seconds_needed).
-GOAL_TAPS, BURIED_TAPS, REST_TAPS, KIND_TAPS, BASE_TAPS = 0.92, 0.47, 0.14, 1.73, -11.5
+# The top of the pile, which holds about this many objects: the goal objects under it take digging to reach.
+TOP_OF_PILE = 60
 # About the share of their time that the first ten levels leave, from which levels 11 on ease down to their label's
 # over this many levels.
 FIRST_SPARE = 0.6
@@ -130,15 +131,71 @@ def first_seconds_for(number, objects):
     return max(60, 10 * round(seconds / 10))
 
 
-def seconds_needed(goal_objects, objects, goal_kinds, creatures):
-    """What a level asks of a player, in seconds at PACE: a tap for each goal object, the digging for those that lie
-    under the top of the pile (which holds about 60), the taps that keep the bar clear, which grow with the rest of
-    the pile and with the goal kinds, and what the creatures cost or save. Fitted to what tools/sweep measures."""
-    buried = goal_objects * max(0.0, 1 - 60 / objects)
-    taps = (GOAL_TAPS * goal_objects + BURIED_TAPS * buried + REST_TAPS * (objects - goal_objects)
-            + KIND_TAPS * goal_kinds + sum(CREATURES[creature][2] * count for creature, count in creatures.items())
-            + BASE_TAPS)
-    return PACE * max(taps, goal_objects - 0.5)
+def features_of(level):
+    """What a level's taps at PACE grow with: its goal objects, those that lie under the top of the pile, the rest of
+    the pile, its goal kinds, each kind of creature, and once."""
+    goals, board, creatures = (counts_of(level, key) for key in ("goals", "board", "floorBoosters"))
+    goal_objects = sum(goals.values())
+    objects = goal_objects + sum(board.values())
+    return ([goal_objects, goal_objects * max(0.0, 1 - TOP_OF_PILE / objects), objects - goal_objects, len(goals)]
+            + [creatures.get(creature, 0) for creature in CREATURES] + [1])
+
+
+def solve(matrix, vector):
+    """x such that matrix x = vector, by Gaussian elimination with partial pivoting.
+
+    >>> solve([[2, 1], [1, 3]], [3, 5])
+    [0.8, 1.4]
+    """
+    size = len(vector)
+    rows = [list(map(float, row)) + [float(value)] for row, value in zip(matrix, vector)]
+    for column in range(size):
+        pivot = max(range(column, size), key=lambda row: abs(rows[row][column]))
+        rows[column], rows[pivot] = rows[pivot], rows[column]
+        for row in range(column + 1, size):
+            factor = rows[row][column] / rows[column][column]
+            rows[row] = [value - factor * top for value, top in zip(rows[row], rows[column])]
+    solution = [0.0] * size
+    for row in reversed(range(size)):
+        solution[row] = (rows[row][size] - sum(rows[row][k] * solution[k] for k in range(row + 1, size))) / rows[row][row]
+    return [round(value, 12) for value in solution]
+
+
+def fit_taps(levels, measured):
+    """The taps at PACE that each of a level's features_of asks, fitted by least squares to the medians measured of
+    the levels from 11 on that were won on more than half their runs. A feature that no such level has costs nothing.
+
+    >>> def level(goal_kinds, goals, board):
+    ...     return {"goals": [{"id": str(kind), "count": goals // goal_kinds} for kind in range(goal_kinds)],
+    ...             "board": [{"id": "B", "count": board}], "floorBoosters": []}
+    >>> levels = [level(1, 6, 30), level(2, 12, 40), level(2, 12, 90), level(3, 18, 120), level(1, 9, 20),
+    ...           level(3, 9, 100)]
+    >>> truth = [1, 0.5, 0.1, 2, 0, 0, 0, 0, 0, 0, -3]
+    >>> taps = lambda level: sum(tap * feature for tap, feature in zip(truth, features_of(level)))
+    >>> measured = [[{"duration": 999, "used": [PACE * taps(level), None, PACE * taps(level)]}] for level in levels]
+    >>> [round(tap, 6) for tap in fit_taps(levels, measured)] == truth
+    True
+    """
+    rows, medians = [], []
+    for level, measurements in zip(levels, measured):
+        median = median_of(runs_of(measurements)) if measurements else float("inf")
+        if median < float("inf"):
+            rows.append(features_of(level))
+            medians.append(median / PACE)
+    used = [any(row[k] for row in rows) for k in range(len(features_of(levels[0])))]
+    if sum(used) > len(rows):
+        raise SystemExit(f"{len(rows)} measured levels are too few to fit the taps that a level asks")
+    kept = [k for k in range(len(used)) if used[k]]
+    normal = [[sum(row[i] * row[j] for row in rows) for j in kept] for i in kept]
+    fitted = dict(zip(kept, solve(normal, [sum(row[i] * median for row, median in zip(rows, medians)) for i in kept])))
+    return [fitted.get(k, 0.0) for k in range(len(used))]
+
+
+def seconds_needed(level, taps):
+    """What a level asks of a player, in seconds at PACE, by the taps fitted for each of its features, and at least a
+    tap for each goal object."""
+    features = features_of(level)
+    return PACE * max(sum(tap * feature for tap, feature in zip(taps, features)), features[0] - 0.5)
 
 
 def pile_of(level):
@@ -211,12 +268,12 @@ def spread_of(measured, losses):
     return long_run_of(ratios, losses) or SHORT_BY
 
 
-def seconds_for(number, goals, board, needed, long_run):
+def seconds_for(number, label, objects, needed, long_run):
     """Enough for what the level takes a player, with a share to spare that shrinks from level 11 to the last, and
     never less than the long run measured. Just after the first ten the share eases down from theirs."""
     if number <= 10:
-        return first_seconds_for(number, sum(goals.values()) + sum(board.values()))
-    first, last = labelled(goals).spares
+        return first_seconds_for(number, objects)
+    first, last = label.spares
     spare = first + (last - first) * (number - 11) / (LEVELS - 11)
     spare += (FIRST_SPARE - spare) * max(0.0, 1 - (number - 11) / EASING_LEVELS)
     return round(max(needed / (1 - spare), long_run))
@@ -246,7 +303,7 @@ def make_pile(rng, number, known):
 
 def pick_creatures(rng, number):
     """A new creature has its first two levels to itself; later about half of the levels have some."""
-    met = [creature for creature, (first, _, _) in CREATURES.items() if first <= number]
+    met = [creature for creature, (first, _) in CREATURES.items() if first <= number]
     for creature in met:
         if number - CREATURES[creature][0] < 2:
             return {creature: 1}
@@ -258,13 +315,21 @@ def pick_creatures(rng, number):
 
 
 def labelled(goals):
-    """The menu's label, by the number of goal objects."""
-    objects = sum(goals.values())
-    return EASY if objects <= 7 else MEDIUM if objects <= 14 else HARD if objects <= 21 else VERY_HARD
+    """The label that a level earns by the number of its goal objects.
+
+    >>> [labelled({"A": objects}).term for objects in (0, 7, 8, 14, 15, 21, 22, 99)]
+    ['Easy', 'Easy', 'Medium', 'Medium', 'Hard', 'Hard', 'VeryHard', 'VeryHard']
+    """
+    return next(label for label in LABELS.values() if sum(goals.values()) <= label.most_goals)
+
+
+def label_of(level):
+    """The label that the level list names."""
+    return LABELS[level["difficulty"]]
 
 
 def make_level(number, categories):
-    """The level's goals, board and creatures, and its time where that was made by hand (or None)."""
+    """The level's goals, board, creatures and label, and its time where that was made by hand (or None)."""
     rng = random.Random(SEED * LEVELS + number)
     goals, board, seconds = FIXED.get(number) or make_pile(rng, number, list(categories)[:4 + number * 5 // 4])
     met = pick_creatures(rng, number)
@@ -273,31 +338,30 @@ def make_level(number, categories):
         return [{"id": kind, "categoryName": categories[kind], "count": count} for kind, count in counts.items()]
 
     return {"level": number, "duration": seconds, "goals": items(goals), "board": items(board),
-            "floorBoosters": [{"id": creature, "count": count} for creature, count in met.items()]}
+            "floorBoosters": [{"id": creature, "count": count} for creature, count in met.items()],
+            "difficulty": labelled(goals).term}
 
 
 def counts_of(level, key):
     return {item["id"]: item["count"] for item in level[key]}
 
 
-def time_level(level, measurements, spreads, estimated):
+def time_level(level, measurements, spreads, taps, estimated):
     """Times the level by what the bot used of it where this pile was measured, its long run the larger of what its
     label's spread and its own runs say, and otherwise by the estimate, in which case its number joins those
     estimated."""
     if level["duration"]:
         return
-    number, goals, board = level["level"], counts_of(level, "goals"), counts_of(level, "board")
-    label = labelled(goals)
+    number, label = level["level"], label_of(level)
     if measurements:
         needed, long_run = seconds_measured(measurements, label.level_losses)
         long_run = max(long_run, needed * spreads[label])
     else:
-        needed = seconds_needed(sum(goals.values()), sum(goals.values()) + sum(board.values()), len(goals),
-                                counts_of(level, "floorBoosters"))
-        long_run = 0
+        needed, long_run = seconds_needed(level, taps), 0
         if number > 10:
             estimated.append(number)
-    level["duration"] = seconds_for(number, goals, board, needed, long_run)
+    objects = sum(counts_of(level, "goals").values()) + sum(counts_of(level, "board").values())
+    level["duration"] = seconds_for(number, label, objects, needed, long_run)
 
 
 def main(check=False):
@@ -310,11 +374,12 @@ def main(check=False):
     measured = [[measurement for measurement in by_level.get(level["level"], []) if measurement["pile"] == pile]
                 if level["level"] > 10 else [] for level, pile in zip(levels, map(pile_of, levels))]
     spreads = {label: spread_of([measurements for level, measurements in zip(levels, measured)
-                                 if measurements and labelled(counts_of(level, "goals")) == label], label.losses)
+                                 if measurements and label_of(level) == label], label.losses)
                for label in LABELS.values()}
+    taps = fit_taps(levels, measured)
     estimated = []
     for level, measurements in zip(levels, measured):
-        time_level(level, measurements, spreads, estimated)
+        time_level(level, measurements, spreads, taps, estimated)
     lines = [json.dumps(level, separators=(",", ":")) for level in levels]
     text = "[\n" + ",\n".join(lines) + "\n]\n"
     if check:
@@ -325,6 +390,10 @@ def main(check=False):
     (ASSETS / "LevelDataJson.json").write_text(text)
     print("Long runs as a multiple of the median: "
           + ", ".join(f"{name} {spreads[label]:.3f}" for name, label in LABELS.items()))
+    print("Taps that a level asks, fitted to the medians measured: "
+          + ", ".join(f"{name} {tap:.3f}" for name, tap in zip(
+              ["a goal object", "one under the top of the pile", "another object", "a goal kind"]
+              + [f"creature {creature}" for creature in CREATURES] + ["once"], taps)))
     if estimated:
         print(f"{len(estimated)} levels have no measure of their pile and are timed by the estimate, from level "
               f"{estimated[0]}: measure them with tools/sweep --measure tools/{MEASURED.name} FIRST LAST")

@@ -8,7 +8,6 @@
 #include "Engine/Text/Locale.h"
 #include "Engine/Text/Localization.h"
 #include "Engine/Text/Typeface.h"
-#include "Game/Menu/UI/UILevelLocation.h"
 #include "Playtest/Observe.h"
 #include "Support/Fixtures.h"
 
@@ -66,8 +65,8 @@ Terms NamedByData() {
         terms.insert(table.eventName);
     for (const Json& product : ParseJson(Assets::Read("StoreCatalogue.json").value()))
         terms.insert(product.at("term").get<std::string>());
-    for (int goalItems = 0; goalItems < 100; ++goalItems)
-        terms.insert(UILevelLocation::DifficultyTerm(goalItems));
+    for (const Json& level : ParseJson(Assets::Read("LevelDataJson.json").value()))
+        terms.insert(level.at("difficulty").get<std::string>());
     return terms;
 }
 

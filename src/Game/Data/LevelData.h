@@ -29,8 +29,13 @@ struct LevelDataItem {
     std::vector<ItemLevelData> goals;
     std::vector<ItemLevelData> board;
     std::vector<FloorBooster> floorBoosters;
+    /// The menu's label for the level, a translation term: "Easy", "Medium", "Hard" or "VeryHard". The level
+    /// generator gives it by the number of goal objects; tools read it too.
+    std::string difficulty;
 
-    void Fields(auto&& visit) { FIELD(level), FIELD(duration), FIELD(goals), FIELD(board), FIELD(floorBoosters); }
+    void Fields(auto&& visit) {
+        FIELD(level), FIELD(duration), FIELD(goals), FIELD(board), FIELD(floorBoosters), FIELD(difficulty);
+    }
 };
 
 /// Shared, so that a level in play keeps its record when the list is read again.

@@ -3,7 +3,6 @@
 #include "Game/Menu/Decorations/SpineAnimationController.h"
 #include "Game/Menu/SequenceManager.h"
 #include "Game/Menu/UI/UIFader.h"
-#include "Game/Menu/UI/UILevelLocation.h"
 #include "Support/Fixtures.h"
 
 namespace {
@@ -91,13 +90,6 @@ TEST_F(MenuPartsTest, AFadeInWinsOnWhicheverFrameOfAFadeOutItComes) {
         Seconds(0.3);
         EXPECT_TRUE(fader.object().IsActive() && fader.canvasGroup->alpha == 1) << frames;
     }
-}
-
-TEST_F(MenuPartsTest, DifficultyGoesByTheNumberOfGoalObjects) {
-    const std::map<int, std::string> terms{{-1, "VeryHard"}, {0, "Easy"},  {7, "Easy"},  {8, "Medium"},
-                                           {14, "Medium"},   {15, "Hard"}, {21, "Hard"}, {22, "VeryHard"}};
-    for (const auto& [goals, term] : terms)
-        EXPECT_EQ(UILevelLocation::DifficultyTerm(goals), term) << goals;
 }
 
 TEST_F(MenuPartsTest, AGridSpreadsOnlyOnTallScreens) {

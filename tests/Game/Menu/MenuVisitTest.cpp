@@ -200,6 +200,22 @@ TEST_F(MenuTest, TheSignAndThePanelFollowTheLanguage) {
     EXPECT_EQ(Location(), "Токио");
 }
 
+TEST_F(MenuTest, TheLevelPanelShowsTheLabelThatTheLevelListGives) {
+    Visit(4);
+    game->Wait(1.2);
+    const auto panel = FindFirst<UILevelLocation>();
+    EXPECT_EQ(panel->difficultyText->GetText(), "HARD");
+    // The label alone decides, whatever the goals.
+    auto& levels = LevelDataManager::Instance()->levels.data;
+    for (const auto& [label, shown] : {std::pair{"VeryHard", "VERY HARD"}, {"Easy", "EASY"}, {"", ""}}) {
+        LevelDataItem relabelled = *levels.at(3);
+        relabelled.difficulty = label;
+        levels.at(3) = std::make_shared<const LevelDataItem>(relabelled);
+        panel->InitializeDifficulty();
+        EXPECT_EQ(panel->difficultyText->GetText(), shown) << label;
+    }
+}
+
 TEST_F(MenuTest, EveryCityAndItsCountrysideCanBeBuiltAndIsNamed) {
     Visit(2);
     game->Wait(1);

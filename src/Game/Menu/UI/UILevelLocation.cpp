@@ -13,17 +13,12 @@ void UILevelLocation::Initialize() {
 void UILevelLocation::InitializeEndCity() { Show(RoadManager::Instance()->currentRoadData.endCityPrefab); }
 
 void UILevelLocation::InitializeDifficulty() {
-    std::int64_t boardNumber = 0;
     const LevelRecord record = LevelDataManager::Instance()->GetLevelDataNew(std::max(level, 1) - 1);
-    for (const ItemLevelData& goal : record->goals)
-        boardNumber += goal.count;
-    difficultyText->SetText(Term(DifficultyTerm(boardNumber)).Upper());
-}
-
-const char* UILevelLocation::DifficultyTerm(std::int64_t boardNumber) {
-    if (boardNumber < 0 || boardNumber > 21)
-        return "VeryHard";
-    return boardNumber > 14 ? "Hard" : boardNumber > 7 ? "Medium" : "Easy";
+    // A level listed without a label shows none.
+    if (record->difficulty.empty())
+        difficultyText->SetText("");
+    else
+        difficultyText->SetText(Term(record->difficulty).Upper());
 }
 
 void UILevelLocation::Show(const CityPrefab& location) {

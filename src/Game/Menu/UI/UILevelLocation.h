@@ -16,9 +16,8 @@ public:
     void Initialize();
     /// With the city that the road leads to; the difficulty stays as it is.
     void InitializeEndCity();
+    /// The label that the level list gives the level.
     void InitializeDifficulty();
-
-    static const char* DifficultyTerm(std::int64_t boardNumber);
 
 private:
     void Show(const CityPrefab& location);
