@@ -221,9 +221,39 @@ TEST_F(PlayTest, TimeOutSellsThirtySecondsOnce) {
     ClickThrice("PayToContinue");
     Play("wait 1");
     EXPECT_EQ(Coins(), 900 - price);
-    EXPECT_NEAR(SecondsLeft(), TimeOutPopup::kExtraSeconds, 0.5);
+    // The clock runs from 0.31 s on.
+    EXPECT_NEAR(SecondsLeft(), TimeOutPopup::kExtraSeconds - 0.69, 0.05);
     EXPECT_TRUE(ClockRuns());
     Play("until popup TimeOutPopup");
+}
+
+TEST_F(PlayTest, ClockRunsAgainAsSoonAsInputIsBack) {
+    struct Case {
+        const char* what;
+        int duration;
+        bool fill;
+        std::string stop;
+        std::string resume;
+    };
+    Boot(R"({"playerProperties": {"coin": 900}})");
+    for (const auto& [what, duration, fill, stop, resume] :
+         std::vector<Case>{{"a paid continue", 3, false, "until popup TimeOutPopup", "press PayToContinue"},
+                           {"a freed bar", 100, true, "until popup OutOfSpacePopup", "press ThrowObjects"},
+                           {"a pause", 100, false, "press OpenLeavePopup\nuntil popup LeavePopup", "press Close"}}) {
+        SCOPED_TRACE(what);
+        EnterLevel(FourKinds(3, duration));
+        if (fill)
+            FillBar();
+        Play(stop);
+        Play(resume);
+        game->WaitUntil("input", LevelView::TakesInput);
+        // Until the popup's panel has faded.
+        Play("wait 0.25");
+        const float left = SecondsLeft();
+        TapKinds({"Duck"}, 0.1);
+        EXPECT_LT(SecondsLeft(), left);
+        EXPECT_EQ(Goal("Duck"), 2);
+    }
 }
 
 TEST_F(PlayTest, PauseJustAfterTheTimeRanOutDoesNotAskForCoinsTwice) {

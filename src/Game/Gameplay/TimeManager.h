@@ -16,7 +16,7 @@ public:
     /// Ignored during a freeze.
     void ResumeTime();
     /// Keeps the clock still as long as `hold` lives, whatever starts or resumes it meanwhile.
-    /// Every popup that pauses or ends the level passes its `WhileEnabled()`.
+    /// Every popup that pauses or ends the level passes its `WhileOpen()`.
     void HoldWhile(Lifetime hold);
     /// The time of the field's creatures. It stands while the clock is held, so that nothing they do happens
     /// under a popup that pauses or ends the level; unlike the clock it runs through a freeze.

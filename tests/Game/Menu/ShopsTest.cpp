@@ -503,8 +503,8 @@ TEST_F(ShopsTest, AFullBarIsPaidForThroughTheCoinStoreWhileTheClockStands) {
     EXPECT_EQ(Gain("OnPressItemButton:velloro_coin100", "StoreConfirm"), Goods{100});
     Play("press OnCloseButtonPressed\nwait 1");
     EXPECT_THAT(Observe::Popups(), ElementsAre("OutOfSpacePopup"));
-    Play("press ThrowObjects");
     EXPECT_EQ(SecondsLeft(), left);
+    Play("press ThrowObjects");
     Play("wait 2");
     EXPECT_EQ(Properties().coin, price - 1 + 100 - price);
     EXPECT_LT(SecondsLeft(), left);
@@ -548,10 +548,11 @@ TEST_F(ShopsTest, TheBoosterShopSellsOnePackAnOpeningAndHoldsTheClock) {
     EXPECT_EQ(Gain("OnPressBuyNowButton"), Goods{});
     EXPECT_THAT(Observe::Popups(), ElementsAre("UIBuyBoosterPopup", "UIBuyCoinsPopupGameplay"));
     Gain("OnPressItemButton:velloro_coin1000", "StoreConfirm");
-    Play("press OnCloseButtonPressed\nwait 1\npress OnPressBuyNowButton");
+    Play("press OnCloseButtonPressed\nwait 1");
+    EXPECT_EQ(SecondsLeft(), left);
+    Play("press OnPressBuyNowButton");
     FindFirst<UIBuyBoostersPopup>()->OnPressBuyNowButton();
     EXPECT_EQ(Owned(), (Goods{760, 0, 0, 3}));
-    EXPECT_EQ(SecondsLeft(), left);
     Play("wait 1");
     EXPECT_TRUE(ClockRuns());
     EXPECT_THAT(Observe::Popups(), IsEmpty());

@@ -8,7 +8,7 @@ void LeavePopup::OnEnable() {
     ShowGoalOutlines(false);
 }
 
-void LeavePopup::OnDisable() {
+void LeavePopup::OnClose() {
     ResumeLevel();
     ShowGoalOutlines(true);
 }

@@ -9,5 +9,5 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnClose() override;
 };

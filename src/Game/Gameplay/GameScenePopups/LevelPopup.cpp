@@ -8,7 +8,7 @@
 
 void LevelPopup::OnEnable() {
     SelectionDetection::OnSelectionModeChange.Raise(false);
-    TimeManager::Instance()->HoldWhile(WhileEnabled());
+    TimeManager::Instance()->HoldWhile(WhileOpen());
 }
 
 GameSceneHandler& LevelPopup::Router() { return *FindFirst<GameSceneHandler>(); }

@@ -11,7 +11,7 @@ void OutOfSpacePopup::OnEnable() {
 }
 
 // A coin shop that is still open holds the clock and covers the field by itself.
-void OutOfSpacePopup::OnDisable() { ResumeLevel(); }
+void OutOfSpacePopup::OnClose() { ResumeLevel(); }
 
 void OutOfSpacePopup::ThrowObjects() {
     if (IsClosing() || !Router().PayOrOpenShop(outOfSpaceCoin))

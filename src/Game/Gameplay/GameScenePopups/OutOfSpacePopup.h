@@ -12,5 +12,5 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnClose() override;
 };

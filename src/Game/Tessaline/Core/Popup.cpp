@@ -11,7 +11,9 @@ void Popup::OnStart() { onOpen.Raise(); }
 void Popup::Close() {
     if (std::exchange(closing_, true))
         return;
+    open_.End();
     onClose.Raise();
+    OnClose();
     if (parentScene)
         parentScene->ClosePopup(*this);
     if (!animator)

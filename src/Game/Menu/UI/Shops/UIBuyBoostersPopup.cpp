@@ -31,7 +31,7 @@ void UIBuyBoostersPopup::Initialize(int index, bool useID) {
 void UIBuyBoostersPopup::OnEnable() {
     SetLevelPaused(true);
     if (const auto clock = TimeManager::Instance())
-        clock->HoldWhile(WhileEnabled());
+        clock->HoldWhile(WhileOpen());
 }
 
 void UIBuyBoostersPopup::SetLevelPaused(bool paused) {

@@ -18,7 +18,7 @@ void UIBuyCoinsPopup::OnEnable() {
     }
     if (const auto clock = TimeManager::Instance()) {
         clock->StopTime();
-        clock->HoldWhile(WhileEnabled());
+        clock->HoldWhile(WhileOpen());
     }
     StorePopup::OnEnable();
 }
