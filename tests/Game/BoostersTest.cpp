@@ -144,18 +144,20 @@ TEST_F(BoosterTest, MagnetTakesAlongWhatTheFieldCouldNoLongerMatchInTheBar) {
     struct Case {
         int dice;
         std::vector<std::string> tapped;
+        double pause; ///< After each tap.
         std::vector<std::string> barAfter;
         int diceLeft;
     };
-    BootWith(4);
-    for (const auto& [dice, tapped, barAfter, diceLeft] :
-         std::vector<Case>{{3, {"Dice", "Apple"}, {"Apple"}, 0},
-                           {3, {"Apple", "Dice", "Dice"}, {"Apple"}, 0},
-                           {6, {"Dice", "Dice", "Dice", "Dice", "Apple"}, {"Apple"}, 0},
-                           {6, {"Dice", "Apple"}, {"Dice", "Apple"}, 2}}) {
-        SCOPED_TRACE(testing::PrintToString(tapped));
+    BootWith(5);
+    for (const auto& [dice, tapped, pause, barAfter, diceLeft] :
+         std::vector<Case>{{3, {"Dice", "Apple"}, 1, {"Apple"}, 0},
+                           {3, {"Apple", "Dice", "Dice"}, 1, {"Apple"}, 0},
+                           {3, {"Apple", "Dice"}, 0, {"Apple"}, 0},
+                           {6, {"Dice", "Dice", "Dice", "Dice", "Apple"}, 1, {"Apple"}, 0},
+                           {6, {"Dice", "Apple"}, 1, {"Dice", "Apple"}, 2}}) {
+        SCOPED_TRACE(testing::PrintToString(tapped) + (pause == 0 ? " in flight" : ""));
         EnterLevel(Level({{"Dice", dice}, {"Duck", 3}}, {{"Apple", 3}}));
-        TapKinds(tapped, 1);
+        TapKinds(tapped, pause);
         TapButton(Magnet);
         SecondsOfUse();
         Play("wait 1");

@@ -45,7 +45,7 @@ int ObjectForMatch::GetMyCurrentIndex() const {
 }
 
 bool ObjectForMatch::IsFree() const {
-    return !_isPlaced && !myData.OnMarkedFromBooster && !IsInBar() && !object().IsDestroyPending();
+    return !_isPlaced && !myData.OnMarkedFromBooster && !pickedUp_ && !IsInBar() && !object().IsDestroyPending();
 }
 
 void ObjectForMatch::BlockInput(int count) {
@@ -97,13 +97,15 @@ void ObjectForMatch::OnClick() {
 }
 
 void ObjectForMatch::HandToBar() {
+    if (pickedUp_)
+        return;
     MarkObject(false);
     OnClick();
     LetGo();
 }
 
 void ObjectForMatch::LetGo() {
-    if (IsInBar())
+    if (IsInBar() || pickedUp_)
         return;
     OnDeSelect();
     RigidBodyKinematic(false);
@@ -151,8 +153,14 @@ void ObjectForMatch::ReturnToField() {
     _myMovementDirection = MovementDirection::None;
 }
 
+void ObjectForMatch::LeavePlay() {
+    pickedUp_ = true;
+    MarkObject(true);
+}
+
 void ObjectForMatch::EventCollectMovement() {
-    blockInput = pickedUp_ = true;
+    blockInput = true;
+    LeavePlay();
     KillTweens(*myParent);
     // It stays within reach, so that a second tap meets it and is ignored instead of taking what lies beneath.
     RigidBodyKinematic(true);

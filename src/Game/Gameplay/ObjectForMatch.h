@@ -53,10 +53,11 @@ public:
     Vec3 slotScaleVector() const { return Vec3(slotScaleValue); }
     /// It has landed in the bar, and has not landed on the field since.
     bool GetMySlotStatus() const { return _isPlaced; }
-    /// Landed in the bar, and neither hopping, claimed nor part of a run.
-    bool RestsInBar() const {
-        return _isPlaced && !myData.OnMoveAction && !myData.IsMarkedForExplosion && !myData.OnExplosion &&
-               !myData.OnMarkedFromBooster;
+    /// In the bar, on its way there or held by a creature, and in no run of three: it waits for partners of its
+    /// kind from the field.
+    bool CountsAsInBar() const {
+        return !pickedUp_ && !myData.IsMarkedForExplosion && !myData.OnExplosion &&
+               (IsInBar() || myData.OnMarkedFromBooster) && !object().IsDestroyPending();
     }
     /// Its index in the bar's list, which it joins at the tap; -1 when it is not there.
     int GetMyCurrentIndex() const;
@@ -71,7 +72,12 @@ public:
     void OnDeSelect();
     void OnSelected(bool status);
 
-    void MarkObject(bool status) { myData.OnMarkedFromBooster = status; }
+    /// One out of play stays claimed.
+    void MarkObject(bool status) { myData.OnMarkedFromBooster = status || pickedUp_; }
+    /// It is on its way out of play, from the field, the bar or a creature's hold: from now on taps, claims,
+    /// hand-overs and highlights pass over it. Taking it off the bar's list and moving it away are the caller's.
+    void LeavePlay();
+    bool IsLeavingPlay() const { return pickedUp_; }
     /// Lifts the claim and taps it for the player; if the bar does not take it, it is let go.
     void HandToBar();
     /// Takes its highlight away and returns it to physics, unless it is in the bar.

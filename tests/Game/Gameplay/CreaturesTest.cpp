@@ -164,6 +164,20 @@ TEST_F(CreaturesTest, TheMushroomThrowsTwoGoalObjectsAndSinks) {
     EXPECT_EQ(Goal("Donut"), 3);
 }
 
+TEST_F(CreaturesTest, AMagnetTakesAlongWhatAMushroomHolds) {
+    Player::ins().Level = 40;
+    Player::ins().Tokens.AddMagnetToken(1);
+    EnterLevel(Level({{"Teapot", 3}, {"Duck", 3}}, {{"Apple", 3}}));
+    const auto mushroom = Tap(Summon(Mushroom));
+    ASSERT_THAT(Claimed(), SizeIs(2));
+    Play("press ClickedPowerUpButton:Magnet");
+    UntilGone(mushroom);
+    Until(LevelView::TakesInput);
+    EXPECT_THAT(Bar(), IsEmpty());
+    EXPECT_THAT(Claimed(), IsEmpty());
+    EXPECT_EQ(Goal("Teapot"), 0);
+}
+
 TEST_F(CreaturesTest, TheChickenHopsOntoTwoGoalObjectsAndFliesOff) {
     EnterLevel(Level({{"Duck", 3}, {"Donut", 3}}));
     const auto chicken = Tap(Summon(Chicken));

@@ -37,7 +37,7 @@ Task<> Egglet::DoMoveDestinations() {
 void Egglet::EatEvent() {
     _animator->SetFlag("Move", false);
     const auto meal = Destination();
-    if (!meal)
+    if (!meal || meal->IsLeavingPlay())
         return;
     meal->OutLineOnOff(false, meal->colorYellow);
     MoveTo(meal->myParent, object().Position(), kGulpTime).On(TimeManager::FieldTime());

@@ -48,11 +48,13 @@ GameManager::Objects MagnetEffect::Pick() const {
         if (item && item->IsFree() && HasGoalCard(item->myData.CategoryID)) {
             const std::string& kind = item->myData.CategoryID;
             GameManager::Objects picked = GameManager::GetGroundItem(kind, Strength::kMagnetObjects, goals);
-            // Fewer than a run on the field leave those in the bar without partners, so they come along.
-            for (const auto& resting : SlotManager::Instance()->placedObjects)
-                if (picked.size() < Strength::kMagnetObjects && resting->myData.CategoryID == kind &&
-                    resting->RestsInBar())
-                    picked.push_back(resting);
+            // Fewer than a run on the field leave those that count as in the bar without partners, so they come
+            // along: those that rest there, those on their way and those that a creature holds.
+            for (const GameManager::Objects* list : {&std::as_const(SlotManager::Instance()->placedObjects), &goals})
+                for (const auto& other : *list)
+                    if (picked.size() < Strength::kMagnetObjects && other && other->myData.CategoryID == kind &&
+                        other->CountsAsInBar() && std::ranges::find(picked, other) == picked.end())
+                        picked.push_back(other);
             return picked;
         }
     return {};
@@ -68,16 +70,16 @@ Task<> MagnetEffect::PullAll(GameManager::Objects objects) {
 }
 
 Task<> MagnetEffect::Pull(Ref<ObjectForMatch> item, Ref<Object> card, float delay) {
-    // One from the bar was counted as it went in.
+    // One from the bar, or on its way there, was counted as it went in.
     const bool collected = item->IsInBar();
     if (collected)
         SlotManager::Instance()->TakeOut(*item);
     const Ref<Object> body = item->myParent;
     KillTweens(*body);
-    item->MarkObject(true);
     item->RigidBodyKinematic(true);
     item->SetLayer(false);
     item->OnSelect();
+    item->LeavePlay();
     co_await Sequence(*body)
         .Append(MoveTo(body, Axis::Y, body->Position().y + 4, 0.3f).With(Ease::Linear))
         .Append(RotateTo(body, card->Rotation(), delay).With(Ease::Linear))

@@ -9,7 +9,7 @@ class MagnetPowerup : public InGameBoosters {
 };
 
 /// Flies up to `Strength::kMagnetObjects` goal objects of one kind straight into their goal card. When the field has
-/// fewer left, those of the kind that rest in the bar make up the number.
+/// fewer left, those of the kind that count as in the bar make up the number.
 class MagnetEffect : public Component {
 public:
     void MagnetQuestObject(Powerup& powerupType, Powerup::OnUsed usageStatus);
