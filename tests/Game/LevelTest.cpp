@@ -256,6 +256,45 @@ TEST_F(PlayTest, ClockRunsAgainAsSoonAsInputIsBack) {
     }
 }
 
+TEST_F(PlayTest, TheFieldTakesNoTapAfterZeroAndOneLossIsSoldAtATime) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> early;
+        std::vector<std::string> lastMoment;
+        std::vector<std::string> popups;
+    };
+    Boot(R"({"playerProperties": {"coin": 900}})");
+    for (const auto& [what, early, lastMoment, popups] :
+         std::vector<Case>{{"nothing under way", {}, {}, {"TimeOutPopup"}},
+                           {"a seventh object on its way",
+                            {"Donut", "Donut", "Suitcase", "Suitcase", "BeachBall", "BeachBall"},
+                            {"Duck"},
+                            {"OutOfSpacePopup", "TimeOutPopup"}}}) {
+        SCOPED_TRACE(what);
+        EnterLevel(FourKinds(3, 6));
+        TapKinds(early);
+        game->WaitUntil("the last moment", [] { return SecondsLeft() < 0.1f; });
+        TapKinds(lastMoment, 0);
+        game->WaitUntil("0:00", [] { return SecondsLeft() == 0; });
+        const auto bar = Bar();
+        TapKinds({"Duck"}, 0.5);
+        EXPECT_EQ(Bar(), bar);
+        int coins = Coins();
+        for (const std::string& popup : popups) {
+            Play("wait 2");
+            EXPECT_THAT(Observe::Popups(), ElementsAre(popup));
+            EXPECT_FALSE(ClockRuns() || LevelView::TakesInput());
+            const bool timeOut = popup == "TimeOutPopup";
+            coins -= timeOut ? FindFirst<TimeOutPopup>()->continueCoin : FindFirst<OutOfSpacePopup>()->outOfSpaceCoin;
+            Play(timeOut ? "press PayToContinue" : "press ThrowObjects");
+        }
+        Play("wait 1");
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_TRUE(ClockRuns() && LevelView::TakesInput());
+        EXPECT_THAT(Observe::Popups(), IsEmpty());
+    }
+}
+
 TEST_F(PlayTest, PauseJustAfterTheTimeRanOutDoesNotAskForCoinsTwice) {
     Boot(R"({"playerProperties": {"coin": 900}})");
     EnterLevel(FourKinds(3, 3));

@@ -1,6 +1,9 @@
 #include "Game/Gameplay/GameSceneHandler.h"
 
 #include "Game/Gameplay/GameManager.h"
+#include "Game/Gameplay/GameScenePopups/FailPopup.h"
+#include "Game/Gameplay/GameScenePopups/OutOfSpacePopup.h"
+#include "Game/Gameplay/GameScenePopups/TimeOutPopup.h"
 #include "Game/Gameplay/GameScenePopups/TutorialPopup.h"
 #include "Game/Gameplay/Powerup/InGameBoosters/InGameBoosters.h"
 #include "Game/Gameplay/SelectionDetection.h"
@@ -37,8 +40,23 @@ Task<> GameSceneHandler::Waiter(float time, std::function<void()> open) {
         open();
 }
 
+Task<> GameSceneHandler::LossWaiter(float time, std::function<void()> open) {
+    co_await Wait(time);
+    co_await Until([this] { return !ShowsLoss(); });
+    if (!IsOver() && !failed_)
+        open();
+}
+
+bool GameSceneHandler::ShowsLoss() const {
+    return std::ranges::any_of(currentPopups(), [](const OpenEntry& entry) {
+        const Popup* popup = entry.popup.Get();
+        return dynamic_cast<const OutOfSpacePopup*>(popup) || dynamic_cast<const TimeOutPopup*>(popup) ||
+               dynamic_cast<const FailPopup*>(popup);
+    });
+}
+
 void GameSceneHandler::OpenFailPopup() {
-    StartRoutine(Waiter(0, [this] { OpenDarkened("Popups/OutOfSpacePopup"); }));
+    StartRoutine(LossWaiter(0, [this] { OpenDarkened("Popups/OutOfSpacePopup"); }));
 }
 
 void GameSceneHandler::OpenLeavePopup() {
@@ -65,7 +83,7 @@ void GameSceneHandler::OpenTimeOutPopup() {
     // A popup that closes during the wait lets the empty clock run out again, which must not be sold twice.
     if (timeOutWait_.IsRunning())
         return;
-    timeOutWait_ = StartRoutine(Waiter(kTimeOutDelay, [this] {
+    timeOutWait_ = StartRoutine(LossWaiter(kTimeOutDelay, [this] {
         if (!std::exchange(GameManager::Instance()->GameEnded, true))
             OpenDarkened("Popups/TimeOutPopup");
     }));

@@ -35,6 +35,11 @@ private:
     void OpenBuyBoosterPopup(BoosterDefinition bData);
     /// Calls `open` after `time`, and a frame at least, unless the level is won, failed or being left by then.
     Task<> Waiter(float time, std::function<void()> open);
+    /// As `Waiter`, for a popup that sells a way on from a lost level: it also waits until no such popup is open,
+    /// so that one is shown and paid for at a time.
+    Task<> LossWaiter(float time, std::function<void()> open);
+    /// A popup that offers a way on from a lost level, or the fail popup, is open.
+    bool ShowsLoss() const;
     bool IsOver() const;
     void OpenDarkened(const std::string& path) { OpenPopup(path, nullptr, true, false); }
 

@@ -5,6 +5,7 @@
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GameScenePopups/TutorialPopup.h"
 #include "Game/Gameplay/Powerup/InGameBoosters/TimeFreezerPowerup.h"
+#include "Game/Gameplay/SelectionDetection.h"
 #include "Game/Gameplay/SlotManager.h"
 #include "Game/Menu/UI/Shops/UIBuyBoostersPopup.h"
 
@@ -14,11 +15,23 @@ void TimeManager::OnEnable() {
         HoldWhile(*this);
     });
     Listen(SlotManager::OnFullSlotGameEnd, &TimeManager::StopTime);
-    Listen(TimeCounter::OnTimeRunOut, &TimeManager::StopTime);
+    Listen(TimeCounter::OnTimeRunOut, &TimeManager::RunOut);
     Listen(GameManager::GameOver, &TimeManager::StopTime);
     Listen(TimeFreezerPowerup::OnTimeFreezeUsed, &TimeManager::FreezeTime);
     Listen(TutorialPopup::OnTutorialStatus, &TimeManager::CheckTutorialStatus);
     Listen(UIBuyBoostersPopup::OnBoosterPurchaseStatus, &TimeManager::OnOpenedPanel);
+}
+
+// At 0:00 the level stands, and the field takes no input, until time is bought: whatever was under way when the
+// time ran out may still fill the bar, but nothing new is begun.
+void TimeManager::RunOut() {
+    StopTime();
+    HoldWhile(timedOut_);
+    SelectionDetection::HoldOffWhile(timedOut_);
+}
+
+void TimeManager::AddTime(int time) {
+    _timeCounter->AddTime(time, [this] { timedOut_.End(); });
 }
 
 void TimeManager::HoldWhile(Lifetime hold) {

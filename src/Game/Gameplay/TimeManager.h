@@ -21,7 +21,8 @@ public:
     /// The time of the field's creatures. It stands while the clock is held, so that nothing they do happens
     /// under a popup that pauses or ends the level; unlike the clock it runs through a freeze.
     static const LocalClock& FieldTime();
-    void AddTime(int time) { _timeCounter->AddTime(time); }
+    /// The seconds arrive 0.3 s of real time later; from then on the level no longer stands for its time out.
+    void AddTime(int time);
     /// The seconds come on top of the next `StartTime`, which would wipe out an `AddTime` made before it.
     void AddTimeAtStart(int time) { startBonus_ += time; }
     /// Stops the clock for `freezeTime` seconds, then calls `status` and lets it run.
@@ -39,8 +40,11 @@ public:
 private:
     void OnEnable() override;
     void OnUpdate() override { fieldTime_.Hold(_timeCounter->IsHeld()); }
+    void RunOut();
     Task<> Freeze(int seconds, std::function<void()> status);
 
+    /// From 0:00 until time is added.
+    Span timedOut_;
     LocalClock fieldTime_;
     bool frozen_ = false;
     int startBonus_ = 0;

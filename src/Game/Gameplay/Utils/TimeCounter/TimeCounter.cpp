@@ -32,8 +32,12 @@ void TimeCounter::HoldWhile(Lifetime hold) {
     audioSource->Stop();
 }
 
-void TimeCounter::AddTime(int time) {
-    DelayedCall(*this, 0.3f, [this, time] { RemainingDuration += float(time); });
+void TimeCounter::AddTime(int time, std::function<void()> added) {
+    DelayedCall(*this, 0.3f, [this, time, added = std::move(added)] {
+        RemainingDuration += float(time);
+        if (added)
+            added();
+    });
 }
 
 std::optional<std::string> TimeCounter::GetConvertedDurationValue() const {

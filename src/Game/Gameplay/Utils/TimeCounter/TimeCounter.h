@@ -24,8 +24,8 @@ public:
     void ResumeTime() { TimerIsRunning = true; }
     void HoldWhile(Lifetime hold);
     bool IsHeld() const;
-    /// The seconds arrive 0.3 s of real time later.
-    void AddTime(int time);
+    /// The seconds arrive 0.3 s of real time later, and then `added` is called.
+    void AddTime(int time, std::function<void()> added = {});
     float GetTotalDuration() const { return Duration; }
     std::optional<std::string> GetConvertedDurationValue() const;
 
