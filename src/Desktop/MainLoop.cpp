@@ -50,6 +50,11 @@ private:
             // The window system may have lost what was shown, or shows it at another size.
             if (event.type == SDL_WINDOWEVENT && event.window.event != SDL_WINDOWEVENT_MOVED)
                 mustPresent_ = true;
+            // Another window in front is the desktop's way of sending the game to the background.
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                focused_ = false;
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                focused_ = true;
             ReportInput(event, window_.CurrentViewport());
         }
         return true;
@@ -70,7 +75,7 @@ private:
     }
 
     void PlayFrame() {
-        SetPaused(false);
+        SetPaused(!focused_);
         Screen& screen = Screen::Get();
         const Viewport viewport = window_.CurrentViewport();
         screen.size = viewport.PictureSize();
@@ -104,6 +109,8 @@ private:
     SteadyClock::time_point lapStart_ = SteadyClock::now();
     SteadyClock::time_point nextFrame_ = lapStart_;
     bool paused_ = false;
+    /// Until the window system says otherwise, as one without a window manager never does.
+    bool focused_ = true;
     bool mustPresent_ = true;
     Pixels presentedSurface_{0};
 };

@@ -90,6 +90,19 @@ eventually "minimising reported no pause" heard "$story,paused true"
 xdotool windowactivate "$window"
 eventually "restoring reported no resume" heard "$story,paused true,paused false"
 eventually "the window was not restored" has_focus
+story="$story,paused true,paused false"
+# Another window in front sends it to the background too.
+./velloro-window-probe "$folder/other" >"$folder/other-log" 2>&1 &
+other_game=$!
+find_other() { other=$(xdotool search --onlyvisible --name '^Velloro$' | grep -vx "$window" | head -1); }
+eventually "no second window opened" find_other
+xdotool windowactivate "$other"
+eventually "a window in front reported no pause" heard "$story,paused true"
+kill -TERM "$other_game"
+wait "$other_game" || true
+xdotool windowactivate "$window"
+eventually "the focus coming back reported no resume" heard "$story,paused true,paused false"
+eventually "the window did not get the focus back" has_focus
 xdotool key alt+F4
 ends_cleanly "closing the window"
 logged quit || fail "closing the window ran no quit hook"

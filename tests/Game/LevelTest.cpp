@@ -295,6 +295,20 @@ TEST_F(PlayTest, TheFieldTakesNoTapAfterZeroAndOneLossIsSoldAtATime) {
     }
 }
 
+TEST_F(PlayTest, ATimedLevelStandsWhileTheGameIsInTheBackground) {
+    Boot();
+    EnterLevel(FourKinds(6));
+    for (const char* away : {"away 15", "suspend 15"}) {
+        SCOPED_TRACE(away);
+        const float left = SecondsLeft();
+        Play(away);
+        EXPECT_EQ(SecondsLeft(), left);
+        TapKinds({"Duck"}, 0.5);
+        EXPECT_NEAR(SecondsLeft(), left - 0.53f, 0.05f);
+    }
+    EXPECT_EQ(Goal("Duck"), 4);
+}
+
 TEST_F(PlayTest, PauseJustAfterTheTimeRanOutDoesNotAskForCoinsTwice) {
     Boot(R"({"playerProperties": {"coin": 900}})");
     EnterLevel(FourKinds(3, 3));

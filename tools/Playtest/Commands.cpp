@@ -76,6 +76,8 @@ void Dispatch(Playtest& game, Arguments arguments, Json& answer) {
         game.Wait(arguments.Seconds());
     } else if (command == "suspend") {
         game.Suspend(arguments.Seconds());
+    } else if (command == "away") {
+        game.Away(arguments.Seconds());
     } else if (command == "until") {
         const std::string kind = arguments.Word();
         WaitFor(game, kind, arguments.Word());

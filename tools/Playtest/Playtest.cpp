@@ -51,6 +51,12 @@ void Playtest::Suspend(double seconds) {
     application_.SetPaused(false);
 }
 
+void Playtest::Away(double seconds) {
+    application_.SetPaused(true);
+    Wait(seconds);
+    application_.SetPaused(false);
+}
+
 void Playtest::WaitUntil(const std::string& what, const std::function<bool()>& done) {
     for (const double deadline = Clock::RealNow() + kPatience; !done(); Frame())
         if (Clock::RealNow() > deadline)

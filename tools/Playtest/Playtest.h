@@ -23,6 +23,8 @@ public:
     void Frame();
     void Wait(double seconds);
     void Suspend(double seconds);
+    /// Plays `seconds` in the background, as a window that has lost focus: paused, yet still drawn.
+    void Away(double seconds);
     /// Plays until `done`; throws, naming `what`, after two minutes.
     void WaitUntil(const std::string& what, const std::function<bool()>& done);
 

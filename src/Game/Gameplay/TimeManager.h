@@ -40,11 +40,14 @@ public:
 private:
     void OnEnable() override;
     void OnUpdate() override { fieldTime_.Hold(_timeCounter->IsHeld()); }
+    /// The level stands while the game is in the background, even where frames go on, as behind another window.
+    void OnPause(bool paused) override { paused ? HoldWhile(away_) : away_.End(); }
     void RunOut();
     Task<> Freeze(int seconds, std::function<void()> status);
 
     /// From 0:00 until time is added.
     Span timedOut_;
+    Span away_;
     LocalClock fieldTime_;
     bool frozen_ = false;
     int startBonus_ = 0;
