@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/Assets.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -44,6 +45,27 @@ void SetIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
+/// Shows a few pictures, each a shade too dark to tell from black and unlike the last, and reads back after each
+/// whether the surface still holds it. A driver with one back buffer keeps it; one that hands out another buffer
+/// holds an older picture or none, and a picture drawn in part there would be wrong.
+bool ProbeKeepsPictures(SDL_Window* window) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glm::u8vec4 before(0);
+    for (int shade = 1; shade <= 3; ++shade) {
+        glClearColor(0, 0, float(shade * 8) / 255, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glm::u8vec4 shown(0);
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &shown);
+        SDL_GL_SwapWindow(window);
+        glm::u8vec4 kept(0);
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &kept);
+        if (kept != shown || shown == std::exchange(before, shown))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Window::Video::Video(Kind kind) {
@@ -78,6 +100,7 @@ Window::Window(Kind kind, Pixels size)
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_)
         Fail("Cannot start OpenGL ES 3.0");
+    keepsPictures_ = ProbeKeepsPictures(Handle());
     if (kind == Kind::Visible) {
         SDL_SetWindowMinimumSize(Handle(), kSmallestWindow.x, kSmallestWindow.y);
         SDL_GL_SetSwapInterval(1);

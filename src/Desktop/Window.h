@@ -22,6 +22,8 @@ public:
     SDL_Window* Handle() const { return window_.get(); }
     Viewport CurrentViewport() const;
     bool IsHidden() const; ///< Or minimised.
+    /// Whether a swap leaves the surface holding the picture just shown, as a probe found when it opened.
+    bool KeepsPictures() const { return keepsPictures_; }
 
 private:
     struct Video {
@@ -33,6 +35,7 @@ private:
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    bool keepsPictures_ = false;
 };
 
 /// Says why the game stopped in a message box, where a display is at hand, and returns once the player has closed

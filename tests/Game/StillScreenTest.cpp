@@ -3,6 +3,7 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Gl.h"
 #include "Engine/Ui/Canvas.h"
+#include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosterListener.h"
 #include "Playtest/LevelView.h"
 #include "Support/LevelFixture.h"
 
@@ -21,13 +22,30 @@ protected:
             surface = window->CurrentViewport().surface;
     }
 
-    /// As the window does, which shows a picture drawn on one of its own.
+    /// As the window does, which shows a picture drawn on one of its own. A surface that keeps no pictures is
+    /// handed over holding anything but the last one.
     void DrawOnce() {
         if (!surface)
             return void(renderer->Draw());
-        renderer->ShowOn(*surface, true);
-        if (renderer->Draw())
-            renderer->Present();
+        renderer->ShowOn({.size = *surface, .keepsPictures = keepsPictures, .showsLast = true});
+        if (!renderer->Draw())
+            return;
+        if (!keepsPictures) {
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(1, 0, 1, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        renderer->Present();
+    }
+
+    /// What the window shows of the picture, wherever that was drawn.
+    Bitmap Shown() {
+        if (!surface)
+            return renderer->ReadPicture();
+        const Pixels size = Screen::Get().size;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        return Gl::ReadPixels((*surface - size) / 2, size);
     }
 
     /// Plays and draws `seconds`, and counts the frames that drew the field again, and those that drew anything.
@@ -49,7 +67,7 @@ protected:
         Bitmap whole;
         Application::Get().Step(Playtest::kFrameTime, [&] {
             DrawOnce();
-            reused = renderer->ReadPicture();
+            reused = Shown();
             renderer->ReusePictures(false);
             DrawOnce();
             whole = renderer->ReadPicture();
@@ -95,6 +113,7 @@ protected:
     std::optional<Window> window;
     std::optional<Renderer> renderer;
     std::optional<Pixels> surface;
+    bool keepsPictures = true;
 };
 
 } // namespace
@@ -131,6 +150,23 @@ TEST_F(StillScreenTest, RestingLevelKeepsItsFieldAndLooksAsIfDrawnWhole) {
     }
 }
 
+TEST_F(StillScreenTest, CreaturesAtRestDrawOnlyWhereTheyMoveAndLookAsIfDrawnWhole) {
+    Boot(R"({"Level": 40})");
+    LevelDataItem level = Level({{"Duck", 30}}, {{"Apple", 30}, {"Donut", 30}, {"Camera", 30}});
+    level.floorBoosters = {{12, 1}, {15, 1}}; // A fish and a chicken, which never stand still.
+    EnterLevel(level, 0);
+    FindFirst<GroundBoosterListener>()->SpawnRandomObject(2);
+    game->Wait(6);
+    Open();
+    Draw(1);
+    for (int check = 0; check < 8; ++check) {
+        const auto [whole, drawn] = Draw(0.25);
+        EXPECT_EQ(whole, 0) << "check " << check;
+        EXPECT_GT(drawn, 10) << "check " << check;
+        EXPECT_EQ(PixelsOffTheWhole(), 0) << "check " << check;
+    }
+}
+
 TEST_F(StillScreenTest, PausedLevelDrawsNothing) {
     EnterRestingLevel();
     Play("press OpenLeavePopup");
@@ -145,10 +181,30 @@ TEST_F(StillScreenTest, MenuDrawsWhatMovesAndLooksAsIfDrawnWhole) { CheckMenu(fa
 TEST_F(StillScreenTest, MenuDrawnOnASurfaceLooksAsIfDrawnWhole) {
     CheckMenu(true);
     // A surface that no longer shows the picture, as after the window was covered, is drawn on whole.
-    renderer->ShowOn(*surface, false);
+    renderer->ShowOn({.size = *surface, .keepsPictures = true, .showsLast = false});
     Application::Get().Step(Playtest::kFrameTime, [&] { renderer->Draw(); });
     EXPECT_TRUE(renderer->LastFrame().wholeField);
     EXPECT_EQ(PixelsOffTheWhole(), 0);
+}
+
+TEST_F(StillScreenTest, SurfaceThatKeepsNoPicturesIsGivenWholeOnes) {
+    for (const bool level : {false, true}) {
+        SCOPED_TRACE(level ? "in a level" : "in the menu");
+        if (level) {
+            EnterRestingLevel(true);
+        } else {
+            Boot(R"({"Level": 10})");
+            Open(true);
+        }
+        keepsPictures = false;
+        Draw(4);
+        int drawn = 0;
+        for (int check = 0; check < 5; ++check) {
+            drawn += Draw(0.3).second;
+            EXPECT_EQ(PixelsOffTheWhole(), 0) << "check " << check;
+        }
+        EXPECT_GT(drawn, 0);
+    }
 }
 
 TEST_F(StillScreenTest, PictureDrawnOnASurfaceIsTheOneOfItsOwn) {

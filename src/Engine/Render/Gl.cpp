@@ -82,9 +82,13 @@ GLuint Gl::Target::Resolve() const {
 
 Bitmap Gl::Target::Read() const {
     Resolve();
-    Bitmap bitmap(size_);
-    glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    for (int y = 0; y < size_.y / 2; ++y)
-        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + size_.x, &bitmap.At(0, size_.y - 1 - y));
+    return ReadPixels(Pixels(0), size_);
+}
+
+Bitmap Gl::ReadPixels(Pixels corner, Pixels size) {
+    Bitmap bitmap(size);
+    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + size.x, &bitmap.At(0, size.y - 1 - y));
     return bitmap;
 }

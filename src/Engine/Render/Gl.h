@@ -43,6 +43,9 @@ private:
     GLuint name_;
 };
 
+/// That part of the framebuffer bound for reading, from `corner` upwards as OpenGL counts, with its rows from the top.
+Bitmap ReadPixels(Pixels corner, Pixels size);
+
 /// Describes one attribute of the bound vertex buffer; bytes are normalised.
 void Attribute(GLuint location, GLint count, GLenum type, std::size_t stride, std::size_t offset);
 

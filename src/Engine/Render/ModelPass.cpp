@@ -94,7 +94,8 @@ Mat4 Orthographic(Vec3 center, Quat facing, Vec3 extents) {
 
 } // namespace
 
-ModelPass::Buffers::Buffers(const Mesh& mesh) : source(mesh), indexCount(GLsizei(mesh.indices.size())) {
+ModelPass::Buffers::Buffers(const Mesh& mesh)
+    : source(mesh), bounds(mesh.LocalBounds()), indexCount(GLsizei(mesh.indices.size())) {
     using Vertex = Mesh::Vertex;
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
@@ -122,7 +123,7 @@ ModelPass::ShadowMap::ShadowMap(int extent) : side(extent), depth(Pixels(extent)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
-ModelPass::Changes ModelPass::Prepare(const DrawList& list, const Camera& camera) {
+bool ModelPass::Prepare(const DrawList& list, const Camera& camera) {
     std::erase_if(buffers_, [](const auto& buffers) { return !buffers->source.Alive(); });
     const Quat facing = camera.object().Rotation();
     view_.toClip = camera.WorldToClip();
@@ -131,27 +132,73 @@ ModelPass::Changes ModelPass::Prepare(const DrawList& list, const Camera& camera
 
     items_.clear();
     for (const auto& entry : list.models)
-        items_.push_back({entry.item, -glm::dot(entry.item->object().Position(), view_.toEye), entry.state.overlay});
+        items_.push_back({entry.item, -glm::dot(entry.item->object().Position(), view_.toEye), entry.state.overlay,
+                          entry.item->object().ToWorld()});
     // Near to far, so that hidden pixels are never shaded.
     std::ranges::sort(items_, {}, &Item::depth);
     const bool newShadows = UpdateShadows(camera);
 
-    for (auto& poses : poses_)
-        poses.clear();
-    for (const Item& item : items_) {
+    poses_.clear();
+    lifted_.clear();
+    drawnLiftedPoses_.swap(liftedPoses_);
+    liftedPoses_.clear();
+    for (Item& item : items_) {
         const MeshRenderer& model = *item.renderer;
-        poses_[item.overlay].push_back({*model.mesh,
-                                        model.object().ToWorld(),
-                                        {model.tint.r, model.tint.g, model.tint.b, model.gloss},
-                                        Rims(model)});
+        Pose pose{*model.mesh, item.toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, Rims(model)};
+        if (!item.overlay) {
+            poses_.push_back(pose);
+            continue;
+        }
+        KeepSlowMoverStill(pose, *model.mesh);
+        item.toWorld = pose.toWorld;
+        lifted_.push_back(PaintedBy(*model.mesh, pose));
+        liftedPoses_.push_back(pose);
     }
     // The shadow map is up to date, so an unchanged view and unchanged poses draw the same picture.
-    const bool sameView = view_ == drawnView_;
-    const Changes changes{.field = !sameView || newShadows || poses_[0] != drawnPoses_[0],
-                          .overlay = !sameView || poses_[1] != drawnPoses_[1]};
+    const bool fieldChanged = view_ != drawnView_ || newShadows || poses_ != drawnPoses_;
     drawnView_ = view_;
     drawnPoses_ = poses_;
-    return changes;
+    return fieldChanged;
+}
+
+std::array<Vec2, 8> ModelPass::Corners(const Mesh& mesh, const Mat4& toWorld) {
+    const Mat4 toClip = view_.toClip * toWorld;
+    const Bounds bounds = BuffersOf(mesh).bounds;
+    std::array<Vec2, 8> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        corners[corner] = toClip * Vec4(bounds.center + bounds.extents * sign, 1);
+    }
+    return corners;
+}
+
+void ModelPass::KeepSlowMoverStill(Pose& pose, const Mesh& mesh) {
+    const std::size_t index = liftedPoses_.size();
+    if (index >= drawnLiftedPoses_.size())
+        return;
+    const Pose& before = drawnLiftedPoses_[index];
+    if (before.mesh != pose.mesh || before.tintAndGloss != pose.tintAndGloss || before.rims != pose.rims)
+        return;
+    if (IsSlowMove(Corners(mesh, pose.toWorld), Corners(mesh, before.toWorld), Screen::Get().size))
+        pose.toWorld = before.toWorld;
+}
+
+Painted ModelPass::PaintedBy(const Mesh& mesh, const Pose& pose) {
+    Vec2 low(1e9f);
+    Vec2 high(-1e9f);
+    for (const Vec2 point : Corners(mesh, pose.toWorld)) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    // An outline reaches its width in clip space across, and as many pixels upwards; a pixel or two more is
+    // for rounding and smoothing.
+    const Vec2 screen = Screen::Get().size;
+    float reach = 0;
+    for (const Vec4 rim : pose.rims)
+        reach = std::max(reach, rim.w * 2 / 1000);
+    const Rect area = ClipToPixels(low, high, screen, reach * screen.x / 2 + 2);
+    const std::uint64_t look = Mixed(kFirstHash, pose);
+    return {.look = look, .style = look, .area = area.Intersect({Vec2(0), screen})};
 }
 
 bool ModelPass::UpdateShadows(const Camera& camera) {
@@ -201,20 +248,26 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
 
 bool ModelPass::HasOverlay() const { return std::ranges::any_of(items_, &Item::overlay); }
 
-void ModelPass::Draw(bool overlay) {
+void ModelPass::Draw(bool overlay, const Rect& area) {
     BeginSolids();
     const LitProgram& program = overlay || casters_.empty() ? unshaded_ : shaded_;
     Light(program, view_);
     glBindTexture(GL_TEXTURE_2D, shadows_->depth);
+    drawn_.clear();
+    // The lifted ones come in the order of their areas.
+    std::size_t lifted = 0;
     for (const Item& item : items_)
-        if (const MeshRenderer& model = *item.renderer; item.overlay == overlay)
-            DrawLit(program, *model.mesh, model.object().ToWorld(),
-                    {model.tint.r, model.tint.g, model.tint.b, model.gloss});
+        if (item.overlay == overlay &&
+            (!overlay || area == kEverywhere || !lifted_[lifted++].area.Intersect(area).IsEmpty()))
+            drawn_.push_back(&item);
+    for (const Item* item : drawn_) {
+        const MeshRenderer& model = *item->renderer;
+        DrawLit(program, *model.mesh, item->toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss});
+    }
 
     glCullFace(GL_FRONT);
-    for (const Item& item : items_)
-        if (item.overlay == overlay)
-            DrawOutlines(*item.renderer);
+    for (const Item* item : drawn_)
+        DrawOutlines(*item);
     glCullFace(GL_BACK);
 }
 
@@ -233,13 +286,14 @@ std::array<Vec4, 2> ModelPass::Rims(const MeshRenderer& renderer) {
     return rims;
 }
 
-void ModelPass::DrawOutlines(const MeshRenderer& renderer) {
+void ModelPass::DrawOutlines(const Item& item) {
+    const MeshRenderer& renderer = *item.renderer;
     for (const Vec4 rim : Rims(renderer)) {
         if (rim.w <= 0)
             continue;
         const float width = rim.w * 2 / 1000;
         flat_.Use();
-        Set(flat_.Uniform("toClip"), view_.toClip * renderer.object().ToWorld());
+        Set(flat_.Uniform("toClip"), view_.toClip * item.toWorld);
         glUniform2f(flat_.Uniform("width"), width, width * Screen::Get().Aspect());
         glUniform4f(flat_.Uniform("color"), rim.r, rim.g, rim.b, 1);
         DrawMesh(*renderer.mesh);
@@ -261,10 +315,13 @@ void ModelPass::DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4&
     DrawMesh(mesh);
 }
 
-void ModelPass::DrawMesh(const Mesh& mesh) {
+const ModelPass::Buffers& ModelPass::BuffersOf(const Mesh& mesh) {
     const auto found = std::ranges::find(buffers_, Lifetime(mesh), [](const auto& each) { return each->source; });
-    const Buffers& buffers =
-        found != buffers_.end() ? **found : *buffers_.emplace_back(std::make_unique<Buffers>(mesh));
+    return found != buffers_.end() ? **found : *buffers_.emplace_back(std::make_unique<Buffers>(mesh));
+}
+
+void ModelPass::DrawMesh(const Mesh& mesh) {
+    const Buffers& buffers = BuffersOf(mesh);
     glBindVertexArray(buffers.layout);
     glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
 }

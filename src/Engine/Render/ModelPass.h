@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Render/Damage.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Gl.h"
 #include "Engine/Render/Mesh.h"
@@ -11,16 +12,14 @@ class ModelPass {
 public:
     ModelPass();
 
-    /// Which of the pictures would differ from the last frame's.
-    struct Changes {
-        bool field = false;
-        bool overlay = false;
-    };
-
-    /// Takes the frame's models and brings the shadow map up to date. It changes the bound target.
-    Changes Prepare(const DrawList& list, const Camera& camera);
-    /// Into the bound target: the field's models, or the lifted ones.
-    void Draw(bool overlay);
+    /// Takes the frame's models and brings the shadow map up to date, and returns whether the field's models would
+    /// look otherwise than in the last frame. It changes the bound target.
+    bool Prepare(const DrawList& list, const Camera& camera);
+    /// What each lifted model paints in this frame, in drawing order, its outlines included.
+    std::span<const Painted> Lifted() const { return lifted_; }
+    /// Into the bound target: the field's models, or the lifted ones, of which it skips those outside `area`, in
+    /// pixels from the top left.
+    void Draw(bool overlay, const Rect& area = kEverywhere);
     bool HasOverlay() const;
     /// It changes the bound target.
     Bitmap Portrait(const Mesh& mesh, int side);
@@ -33,6 +32,7 @@ private:
         explicit Buffers(const Mesh& mesh);
 
         Lifetime source;
+        Bounds bounds;
         GLsizei indexCount;
         Gl::VertexArray layout;
         Gl::Buffer vertices;
@@ -47,6 +47,7 @@ private:
         const MeshRenderer* renderer;
         float depth;
         bool overlay;
+        Mat4 toWorld; ///< Where it is drawn.
     };
     struct View {
         Mat4 toClip{1};
@@ -73,9 +74,17 @@ private:
     bool UpdateShadows(const Camera& camera);
     /// The outlines to draw, outermost last.
     static std::array<Vec4, 2> Rims(const MeshRenderer& renderer);
-    void DrawOutlines(const MeshRenderer& renderer);
+    void DrawOutlines(const Item& item);
     static void Light(const LitProgram& program, const View& view);
     void DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4& toWorld, Vec4 tintAndGloss);
+    const Buffers& BuffersOf(const Mesh& mesh);
+    /// Those of the mesh's bounds, in clip space.
+    std::array<Vec2, 8> Corners(const Mesh& mesh, const Mat4& toWorld);
+    /// A lifted model that looks as it did and has moved by less than a pixel everywhere since it was last drawn is
+    /// drawn where it was, as a slow graphic is.
+    void KeepSlowMoverStill(Pose& pose, const Mesh& mesh);
+    /// Where a lifted model may paint, and what decides how it looks.
+    Painted PaintedBy(const Mesh& mesh, const Pose& pose);
     void DrawMesh(const Mesh& mesh);
 
     LitProgram shaded_;
@@ -99,6 +108,10 @@ private:
     bool moving_ = false;
     View view_;
     View drawnView_;
-    std::array<std::vector<Pose>, 2> poses_; ///< The field's, then the lifted ones.
-    std::array<std::vector<Pose>, 2> drawnPoses_;
+    std::vector<Pose> poses_; ///< Of the field's models.
+    std::vector<Pose> drawnPoses_;
+    std::vector<Painted> lifted_;
+    std::vector<Pose> liftedPoses_;      ///< As drawn, in drawing order.
+    std::vector<Pose> drawnLiftedPoses_; ///< Those of the last frame.
+    std::vector<const Item*> drawn_;     ///< Those that the last `Draw` drew.
 };

@@ -3,17 +3,15 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Atlas.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Damage.h"
 #include "Engine/Render/Graphic.h"
 #include "Engine/Render/ModelPass.h"
 #include "Engine/Ui/Canvas.h"
 
 #include <algorithm>
-#include <cstring>
+#include <ranges>
 
 namespace {
-
-/// Less than this, in pixels, is no move worth drawing again for.
-constexpr float kSlowMove = 1;
 
 constexpr const char* kFlatVertex = R"(
 layout(location = 0) in vec3 position;
@@ -82,71 +80,6 @@ void Scissor(const Rect& clip, const Rect& area, const Placing& placing) {
     glScissor(placing.corner.x + min.x, placing.corner.y + screen.y - max.y, max.x - min.x, max.y - min.y);
 }
 
-/// Each step is one to one, so that the hash of two lists that differ in a word differs.
-std::uint64_t Mixed(std::uint64_t hash, std::span<const std::byte> bytes) {
-    const auto step = [&](std::uint64_t word) {
-        hash = (hash ^ word) * 0x100000001b3;
-        hash ^= hash >> 32;
-    };
-    std::size_t i = 0;
-    for (; i + sizeof(std::uint64_t) <= bytes.size(); i += sizeof(std::uint64_t)) {
-        std::uint64_t word;
-        std::memcpy(&word, &bytes[i], sizeof word);
-        step(word);
-    }
-    for (; i < bytes.size(); ++i)
-        step(std::uint64_t(bytes[i]));
-    return hash;
-}
-
-template <class T> std::uint64_t Mixed(std::uint64_t hash, const T& value) {
-    return Mixed(hash, std::as_bytes(std::span(&value, 1)));
-}
-
-/// The parts of the screen to draw again, a few rectangles in pixels from the top left.
-class Damage {
-public:
-    void All() { whole_ = true; }
-    bool IsAll() const { return whole_; }
-    bool IsEmpty() const { return !whole_ && count_ == 0; }
-    std::span<const Rect> Areas() const {
-        return whole_ ? std::span(&kEverywhere, 1) : std::span(areas_).first(count_);
-    }
-
-    void Add(Rect area) {
-        if (whole_ || area.IsEmpty())
-            return;
-        // Overlapping or near ones are cheaper drawn as one.
-        for (std::size_t i = 0; i < count_;)
-            if (const Rect both = Union(area, areas_[i]);
-                Size(both) <= (Size(area) + Size(areas_[i])) * 1.25f + kSlack) {
-                area = both;
-                areas_[i] = areas_[--count_];
-                i = 0;
-            } else {
-                ++i;
-            }
-        if (count_ == areas_.size()) {
-            Rect& nearest = *std::ranges::min_element(
-                areas_, {}, [&](const Rect& each) { return Size(Union(area, each)) - Size(each); });
-            area = Union(area, nearest);
-            nearest = areas_[--count_];
-            return Add(area);
-        }
-        areas_[count_++] = area;
-    }
-
-private:
-    static constexpr float kSlack = 64 * 64;
-
-    static Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
-    static float Size(const Rect& area) { return area.Size().x * area.Size().y; }
-
-    std::array<Rect, 8> areas_{};
-    std::size_t count_ = 0;
-    bool whole_ = false;
-};
-
 /// Spares the rows of a long list from being rasterised and drawn before they scroll into view.
 bool IsOutOfSight(const Object& object, const DrawState& state) {
     const Rect area = state.canvas->ScreenArea(object);
@@ -165,19 +98,8 @@ Rect PixelArea(std::span<const Painter::Vertex> vertices, Vec2 screen) {
         low = glm::min(low, Vec2(vertex.position));
         high = glm::max(high, Vec2(vertex.position));
     }
-    return {(Vec2(low.x, -high.y) + 1.f) / 2.f * screen - 2.f, (Vec2(high.x, -low.y) + 1.f) / 2.f * screen + 2.f};
+    return ClipToPixels(low, high, screen, 2);
 }
-
-/// What one graphic painted, to find what changed since the last frame.
-struct Painted {
-    std::uint64_t look;  ///< Of its vertices, textures and clip.
-    std::uint64_t style; ///< The same but for where its vertices are on the screen.
-    Rect area;           ///< What it may cover, in pixels from the top left.
-    bool inField;
-    std::size_t firstPlace; ///< Where its vertices were drawn, in the list of places.
-    std::size_t placeCount;
-    bool operator==(const Painted& other) const { return look == other.look && inField == other.inField; }
-};
 
 /// Where each stage's batches end.
 struct Stages {
@@ -235,7 +157,7 @@ struct Renderer::Implementation {
         const std::span own = painter.VerticesFrom(firstVertex);
         if (own.empty())
             return;
-        std::uint64_t style = Mixed(0xcbf29ce484222325, own.size());
+        std::uint64_t style = Mixed(kFirstHash, own.size());
         for (const Painter::Vertex& vertex : own) {
             const struct {
                 float depth;
@@ -256,8 +178,12 @@ struct Renderer::Implementation {
             places.push_back(vertex.position);
         const std::uint64_t look = Mixed(style, std::as_bytes(std::span(places).subspan(firstPlace)));
         const Rect area = PixelArea(own, screen);
-        painted.push_back({look, style, area.Intersect(painter.brush.clip).Intersect({Vec2(0), screen}), inField,
-                           firstPlace, own.size()});
+        painted.push_back({.look = look,
+                           .style = style,
+                           .area = area.Intersect(painter.brush.clip).Intersect({Vec2(0), screen}),
+                           .inField = inField,
+                           .firstPlace = firstPlace,
+                           .placeCount = own.size()});
     }
 
     /// A graphic that looks as it did and has moved by less than a pixel's fraction everywhere since it was last
@@ -271,10 +197,8 @@ struct Renderer::Implementation {
         if (before.style != style || before.inField != inField || before.placeCount != own.size())
             return;
         const std::span kept = std::span(drawnPlaces).subspan(before.firstPlace, before.placeCount);
-        const Vec2 toPixels = screen / 2.f;
-        for (std::size_t i = 0; i < own.size(); ++i)
-            if (glm::any(glm::greaterThanEqual(glm::abs(Vec2(own[i].position - kept[i]) * toPixels), Vec2(kSlowMove))))
-                return;
+        if (!IsSlowMove(own | std::views::transform(&Painter::Vertex::position), kept, screen))
+            return;
         for (std::size_t i = 0; i < own.size(); ++i)
             own[i].position = kept[i];
     }
@@ -341,30 +265,10 @@ struct Renderer::Implementation {
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
-    /// What differs from the last picture drawn. It is all of it when the field does, whose picture then has to
-    /// be drawn again; otherwise each interface graphic that changed, moved, came or went marks where it was and is.
-    Damage FindDamage(bool fieldChanged) const {
-        Damage damage;
-        for (std::size_t i = 0; i < std::max(painted.size(), drawnPainted.size()) && !damage.IsAll(); ++i) {
-            const Painted* now = i < painted.size() ? &painted[i] : nullptr;
-            const Painted* before = i < drawnPainted.size() ? &drawnPainted[i] : nullptr;
-            if (now && before && *now == *before)
-                continue;
-            for (const Painted* each : {now, before})
-                if (each && each->inField)
-                    damage.All();
-                else if (each)
-                    damage.Add(each->area);
-        }
-        if (fieldChanged || !reuse)
-            damage.All();
-        return damage;
-    }
-
-    /// Whether to draw straight on the surface: in software, where a copy costs as much as drawing, unless models
+    /// Whether to draw straight on the surface, which spares a copy: where it keeps the last picture, unless models
     /// lifted over the interface need the depth of a target of its own.
     bool DrawsOnSurface(bool hasModels) {
-        return surface && software && samples == 0 && !(hasModels && Models().HasOverlay());
+        return surface && surface->keepsPictures && samples == 0 && !(hasModels && Models().HasOverlay());
     }
 
     bool Draw() {
@@ -372,7 +276,9 @@ struct Renderer::Implementation {
         const Camera* camera = Camera::Main().Get();
         const bool hasModels = camera && !list.models.empty();
         const Stages stages = RecordAll(list.graphics, camera, hasModels);
-        const ModelPass::Changes changes = hasModels ? Models().Prepare(list, *camera) : ModelPass::Changes{};
+        const bool fieldChanged = hasModels && Models().Prepare(list, *camera);
+        if (hasModels)
+            painted.insert(painted.end(), Models().Lifted().begin(), Models().Lifted().end());
 
         const Screen& screen = Screen::Get();
         const Pixels scaled = glm::max(Pixels(glm::round(Vec2(screen.size) * screen.renderScale)), 1);
@@ -381,9 +287,10 @@ struct Renderer::Implementation {
                               .fieldSize = hasModels ? scaled : Pixels(0),
                               .background = camera ? camera->background : kBlack,
                               .surface = onSurface ? surface->size : Pixels(0)};
-        // A surface that no longer shows the last picture is drawn on whole.
-        Damage damage = FindDamage(changes.field || setting != drawnSetting || (onSurface && !surface->kept));
-        if (changes.overlay)
+        Damage damage = Compare(drawnPainted, painted);
+        // A surface that no longer shows the last picture is drawn on whole, and so is a field that changed, whose
+        // picture has to be drawn again.
+        if (fieldChanged || setting != drawnSetting || (onSurface && !surface->showsLast) || !reuse)
             damage.All();
         drawnPainted.swap(painted);
         drawnPlaces.swap(places);
@@ -424,7 +331,7 @@ struct Renderer::Implementation {
                 glClearColor(setting.background.r, setting.background.g, setting.background.b, 1);
             }
             glViewport(placing.corner.x, placing.corner.y, screen.size.x, screen.size.y);
-            surface->kept = true;
+            surface->showsLast = true;
             unpresented = {};
         } else {
             placing = {};
@@ -446,7 +353,7 @@ struct Renderer::Implementation {
             DrawBatches(stages.field, stages.underOverlay, false, area);
             if (hasModels && Models().HasOverlay()) {
                 glClear(GL_DEPTH_BUFFER_BIT);
-                Models().Draw(true);
+                Models().Draw(true, area);
                 Scissor(kEverywhere, area, placing);
             }
             DrawBatches(stages.underOverlay, stages.all, false, area);
@@ -486,13 +393,8 @@ struct Renderer::Implementation {
     Setting drawnSetting;
     bool reuse = true;
     Frame last;
-    bool software = IsSoftware();
     Damage unpresented; ///< Drawn since the last present.
     Pixels presentedSurface{0};
-    struct Surface {
-        Pixels size{0};
-        bool kept = false; ///< Whether it still shows the last picture.
-    };
     std::optional<Surface> surface;
     bool drawnOnSurface = false;
     Placing placing;
@@ -510,9 +412,7 @@ void Renderer::ReusePictures(bool reuse) { self_->reuse = reuse; }
 
 Renderer::Frame Renderer::LastFrame() const { return self_->last; }
 
-void Renderer::ShowOn(Pixels surfaceSize, bool surfaceKept) {
-    self_->surface = {.size = surfaceSize, .kept = surfaceKept};
-}
+void Renderer::ShowOn(const Surface& surface) { self_->surface = surface; }
 
 void Renderer::Present() {
     Implementation& self = *self_;
@@ -528,9 +428,9 @@ void Renderer::Present() {
         glBlitFramebuffer(min.x, size.y - max.y, max.x, size.y - min.y, corner.x + min.x, corner.y + size.y - max.y,
                           corner.x + max.x, corner.y + size.y - min.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     };
-    // Copying costs as much as drawing in software, whose one back buffer still holds the last picture presented.
-    // A graphics card's driver may hand out another.
-    if (self.surface->kept && self.software && !self.unpresented.IsAll() && surfaceSize == self.presentedSurface) {
+    // A surface that keeps its pictures still holds the last one presented; another may hand out any.
+    if (self.surface->keepsPictures && self.surface->showsLast && !self.unpresented.IsAll() &&
+        surfaceSize == self.presentedSurface) {
         for (const Rect& area : self.unpresented.Areas())
             copy(glm::clamp(Pixels(glm::floor(area.min)), Pixels(0), size),
                  glm::clamp(Pixels(glm::ceil(area.max)), Pixels(0), size));
@@ -543,21 +443,15 @@ void Renderer::Present() {
     }
     self.unpresented = {};
     self.presentedSurface = surfaceSize;
-    self.surface->kept = true;
+    self.surface->showsLast = true;
 }
 
 Bitmap Renderer::ReadPicture() {
     Implementation& self = *self_;
     if (!self.drawnOnSurface)
         return self.frame ? self.frame->Read() : Bitmap();
-    const Pixels size = self.drawnSetting.size;
-    const Pixels corner = self.placing.corner;
-    Bitmap bitmap(size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    for (int y = 0; y < size.y / 2; ++y)
-        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + size.x, &bitmap.At(0, size.y - 1 - y));
-    return bitmap;
+    return Gl::ReadPixels(self.placing.corner, self.drawnSetting.size);
 }
 
 std::vector<std::uint32_t> Renderer::IdentifyModels() {

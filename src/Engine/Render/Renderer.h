@@ -30,10 +30,18 @@ public:
         bool wholeField = false; ///< Whether the field's models and sprites were drawn, and all the rest.
     };
     Frame LastFrame() const;
-    /// Shows the next picture in the middle of the context's own surface, which is `surfaceSize` large and still
-    /// shows the last one if `surfaceKept`. In software, where copying costs as much as drawing, the next `Draw`
-    /// draws there straight away; otherwise it draws a picture of its own, which `Present` copies there.
-    void ShowOn(Pixels surfaceSize, bool surfaceKept);
+    /// The context's own surface, as the window reports it.
+    struct Surface {
+        Pixels size{0};
+        /// Whether a swap leaves it holding the picture just shown, which the next one can then be drawn over.
+        bool keepsPictures = false;
+        /// Whether it still shows the last picture presented: not once it was resized or covered.
+        bool showsLast = false;
+    };
+    /// Shows the next picture in the middle of `surface`. On one that keeps its pictures, the next `Draw` draws
+    /// there straight away, unless models lifted over the interface need a depth buffer of their own; otherwise it
+    /// draws a picture of its own, which `Present` copies there, only where it changed if the surface keeps the rest.
+    void ShowOn(const Surface& surface);
     /// Puts what the last `Draw` drew on the surface, and anything it had not yet shown there.
     void Present();
     /// The last picture, wherever it was drawn.
