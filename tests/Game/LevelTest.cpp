@@ -9,6 +9,7 @@
 #include "Game/Gameplay/GameScenePopups/OutOfSpacePopup.h"
 #include "Game/Gameplay/GameScenePopups/TimeOutPopup.h"
 #include "Game/Gameplay/GameScenePopups/WellDonePopup.h"
+#include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosters.h"
 #include "Game/Gameplay/QuestContainerUI.h"
 #include "Game/Gameplay/SlotManager.h"
 #include "Game/Gameplay/TimeManager.h"
@@ -453,11 +454,16 @@ TEST_F(PlayTest, AtTheWinEveryCardThatIsDoneKeepsItsPlaceWithItsEmblem) {
     }
 }
 
-TEST_F(PlayTest, DeveloperKeyWinsOnlyWhenEnabled) {
+TEST_F(PlayTest, DeveloperKeysWorkOnlyWhenEnabled) {
     for (const bool enabled : {false, true}) {
         options.application.developerKeys = enabled;
         Boot();
-        EnterLevel(FourKinds(), 0.1);
+        // C brings the creatures still to come, W wins.
+        LevelDataItem level = FourKinds();
+        level.floorBoosters = {{12, 2}, {15, 1}};
+        EnterLevel(level, 0.1);
+        Play("key C\nwait 0.1");
+        EXPECT_EQ(FindAll<GroundBoosters>().size(), enabled ? 3u : 0u);
         Play("key W");
         EXPECT_EQ(Player::ins().Level, enabled ? 3 : 2);
         Kill();

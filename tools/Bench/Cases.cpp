@@ -5,8 +5,11 @@
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GameSceneHandler.h"
+#include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosterListener.h"
 #include "Game/Gameplay/RunLength.h"
 #include "Game/Profile/Player.h"
+
+#include <ranges>
 
 namespace {
 
@@ -48,31 +51,59 @@ void EnterMenu(Playtest& game) {
     game.Wait(5);
 }
 
-/// Plays the last listed level that has that many objects, without its creatures.
-void EnterLevel(Playtest& game, int objects) {
+int ObjectsOf(const LevelRecord& level) {
+    int count = 0;
+    for (const auto* list : {&level->goals, &level->board})
+        for (const ItemLevelData& entry : *list)
+            count += entry.count;
+    return count;
+}
+
+int CreaturesOf(const LevelRecord& level) {
+    int count = 0;
+    for (const FloorBooster& entry : level->floorBoosters)
+        count += std::max(entry.count, 0);
+    return count;
+}
+
+/// Plays the last listed level that is largest by `rank`, without its creatures unless `withCreatures`, which then
+/// all come at once.
+void EnterLevel(Playtest& game, const std::function<std::tuple<int, int>(const LevelRecord&)>& rank,
+                bool withCreatures = false) {
     EnterMenu(game);
     auto& levels = LevelDataManager::Instance()->levels.data;
-    const auto size = [](const LevelRecord& level) {
-        int count = 0;
-        for (const auto* list : {&level->goals, &level->board})
-            for (const ItemLevelData& entry : *list)
-                count += entry.count;
-        return count;
-    };
-    const auto found = std::ranges::find(levels.rbegin(), levels.rend(), objects, size);
-    if (found == levels.rend())
-        throw std::runtime_error(fmt::format("No level has {} objects", objects));
+    // The last of the largest, as the maximum of the reversed list is its first.
+    const auto found = std::ranges::max_element(levels | std::views::reverse, {}, rank);
     auto level = std::make_shared<LevelDataItem>(**found);
-    level->floorBoosters.clear();
+    if (!withCreatures)
+        level->floorBoosters.clear();
     levels.at(Player::ins().Level - 1) = level;
     Scenes::Load("GameScene");
     game.Frame();
+    if (withCreatures)
+        FindFirst<GroundBoosterListener>()->SpawnRandomObject(CreaturesOf(level));
+}
+
+/// Of the largest pile of at most `objects` objects.
+void EnterLevel(Playtest& game, int objects) {
+    EnterLevel(game, [objects](const LevelRecord& level) {
+        const int count = ObjectsOf(level);
+        return std::tuple(count <= objects, count <= objects ? count : -count);
+    });
 }
 
 template <int Objects, int SettlingSeconds = 0> Measurement Level(const Playtest::Options& options) {
     Playtest game(options);
     EnterLevel(game, Objects);
     game.Wait(SettlingSeconds);
+    return Measure(kSeconds);
+}
+
+/// The level with the most creatures and of those the largest pile, at rest with all its creatures on the field.
+Measurement CreaturesAtRest(const Playtest::Options& options) {
+    Playtest game(options);
+    EnterLevel(game, [](const LevelRecord& level) { return std::tuple(CreaturesOf(level), ObjectsOf(level)); }, true);
+    game.Wait(5);
     return Measure(kSeconds);
 }
 
@@ -123,6 +154,7 @@ std::vector<BenchCase> BenchCases() {
         {"level-120-rest", Level<120, 5>},
         {"level-180", Level<180>},
         {"level-180-rest", Level<180, 5>},
+        {"creatures-rest", CreaturesAtRest},
         {"menu", Menu},
         {"empty-window", EmptyWindow},
         {"launch", Launch},

@@ -1,6 +1,8 @@
 #include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosterListener.h"
 
+#include "Engine/Application.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Input/Input.h"
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosters.h"
@@ -35,6 +37,11 @@ struct EarlyPhase : Window {
 void GroundBoosterListener::OnEnable() {
     Listen(GroundBoosters::OnGroundBoosterClicked, &GroundBoosterListener::CheckGroundBooster);
     InitializeGroundBoosters();
+}
+
+void GroundBoosterListener::OnUpdate() {
+    if (Application::Get().Options().developerKeys && Input::KeyPressed("C"))
+        SpawnRandomObject(int(availableGroundBoosters.size()));
 }
 
 void GroundBoosterListener::InitializeGroundBoosters() {

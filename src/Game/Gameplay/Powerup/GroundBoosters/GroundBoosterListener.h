@@ -26,6 +26,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// With the developers' keys, C brings every creature still to come at once.
+    void OnUpdate() override;
     /// The schedule takes no notice of taps.
     void CheckGroundBooster(GroundBoosters& /*obj*/) {}
     void InitializeGroundBoosters();
