@@ -53,14 +53,10 @@ inline Rect ClipToPixels(Vec2 low, Vec2 high, Vec2 screen, float margin) {
 /// Less than this, in pixels, is no move worth drawing again for.
 inline constexpr float kSlowMove = 1;
 
-/// Whether each of the points, in clip space on a screen of `screen` pixels, lies less than `kSlowMove` from where
-/// it was, which is the one at the same place in `then`.
-template <class Now, class Then> bool IsSlowMove(const Now& now, const Then& then, Vec2 screen) {
-    const Vec2 toPixels = screen / 2.f;
-    for (std::size_t i = 0; i < std::size(now); ++i)
-        if (glm::any(glm::greaterThanEqual(glm::abs(Vec2(now[i] - then[i]) * toPixels), Vec2(kSlowMove))))
-            return false;
-    return true;
+/// Whether a point that moved by `move` in clip space, on a screen of `screen` pixels, moved by less than
+/// `kSlowMove`.
+inline bool IsSlowMove(Vec2 move, Vec2 screen) {
+    return glm::all(glm::lessThan(glm::abs(move * screen / 2.f), Vec2(kSlowMove)));
 }
 
 /// Each step is one to one, so that the hash of two lists that differ in a word differs.

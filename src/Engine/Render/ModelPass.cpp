@@ -95,7 +95,7 @@ Mat4 Orthographic(Vec3 center, Quat facing, Vec3 extents) {
 } // namespace
 
 ModelPass::Buffers::Buffers(const Mesh& mesh)
-    : source(mesh), bounds(mesh.LocalBounds()), indexCount(GLsizei(mesh.indices.size())) {
+    : source(mesh), bounds(mesh.LocalBounds()), outermost(mesh.HullPoints()), indexCount(GLsizei(mesh.indices.size())) {
     using Vertex = Mesh::Vertex;
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
@@ -179,8 +179,12 @@ void ModelPass::KeepSlowMoverStill(Pose& pose, const Mesh& mesh) {
     const Pose& before = drawnLiftedPoses_[index];
     if (before.mesh != pose.mesh || before.tintAndGloss != pose.tintAndGloss || before.rims != pose.rims)
         return;
-    if (IsSlowMove(Corners(mesh, pose.toWorld), Corners(mesh, before.toWorld), Screen::Get().size))
-        pose.toWorld = before.toWorld;
+    // No point of the mesh moves farther than the farthest of its outermost points.
+    const Mat4 move = view_.toClip * (pose.toWorld - before.toWorld);
+    for (const Vec3 point : BuffersOf(mesh).outermost)
+        if (!IsSlowMove(Vec2(move * Vec4(point, 1)), Screen::Get().size))
+            return;
+    pose.toWorld = before.toWorld;
 }
 
 Painted ModelPass::PaintedBy(const Mesh& mesh, const Pose& pose) {

@@ -33,6 +33,7 @@ private:
 
         Lifetime source;
         Bounds bounds;
+        std::vector<Vec3> outermost; ///< `Mesh::HullPoints`, which a move of the mesh moves farthest.
         GLsizei indexCount;
         Gl::VertexArray layout;
         Gl::Buffer vertices;

@@ -9,7 +9,6 @@
 #include "Engine/Ui/Canvas.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -197,8 +196,9 @@ struct Renderer::Implementation {
         if (before.style != style || before.inField != inField || before.placeCount != own.size())
             return;
         const std::span kept = std::span(drawnPlaces).subspan(before.firstPlace, before.placeCount);
-        if (!IsSlowMove(own | std::views::transform(&Painter::Vertex::position), kept, screen))
-            return;
+        for (std::size_t i = 0; i < own.size(); ++i)
+            if (!IsSlowMove(Vec2(own[i].position - kept[i]), screen))
+                return;
         for (std::size_t i = 0; i < own.size(); ++i)
             own[i].position = kept[i];
     }
