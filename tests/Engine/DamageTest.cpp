@@ -51,6 +51,12 @@ TEST(DamageTest, WhatChangesInTheFieldDrawsAllOfIt) {
          {std::vector{At(0, 5, true), At(1, 2)}, std::vector{At(1, 2)}, std::vector{At(0, 1), At(1, 2)}})
         EXPECT_TRUE(Compare(last, now).IsAll());
     EXPECT_TRUE(Compare(last, last).IsEmpty());
+    // Off the screen, what is part of the field changes nothing there.
+    Painted away = At(0, 1, true);
+    away.area = {};
+    Painted moved = away;
+    moved.look = 2;
+    EXPECT_TRUE(Compare(std::vector{away, At(1, 2)}, std::vector{moved, At(1, 2)}).IsEmpty());
     // Nothing painted is nothing changed, as in a frame that shows nothing yet.
     EXPECT_TRUE(Compare({}, {}).IsEmpty());
 }

@@ -44,7 +44,7 @@ Damage Compare(std::span<const Painted> last, std::span<const Painted> now) {
         if (is && was && is->look == was->look && is->inField == was->inField)
             continue;
         for (const Painted* each : {is, was})
-            if (each && each->inField)
+            if (each && each->inField && !each->area.IsEmpty())
                 damage.All();
             else if (each)
                 damage.Add(each->area);

@@ -39,7 +39,8 @@ struct Painted {
 /// What to draw again of a frame that painted `now`, when `last` is what the last frame recorded painted.
 /// Its two rules:
 /// - Painted lists are matched in paint order: the n-th thing painted now against the n-th painted then. One that
-///   differs, or has no match, marks where it was and where it is, or all of it when it is part of the field.
+///   differs, or has no match, marks where it was and where it is, or all of it when it is part of the field and
+///   was or is on the screen.
 /// - A frame is compared with the last one recorded, whether that one drew anything or not, so each frame is
 ///   recorded, and one that changed nothing leaves on show what the frame before it showed.
 Damage Compare(std::span<const Painted> last, std::span<const Painted> now);
