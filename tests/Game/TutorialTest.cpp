@@ -35,6 +35,14 @@ TEST_F(TutorialTest, EachStepsMessageLeavesTheFieldInView) {
             << item->myData.CategoryID << " is under the message";
 }
 
+TEST_F(TutorialTest, TheBackKeyPausesOnlyOnceTheGuideHasHandedTheLevelOver) {
+    Start();
+    Play("until scene GameSceneTutorial\nwait 1\nkey Escape\nwait 1");
+    EXPECT_THAT(Observe::Popups(), testing::IsEmpty()) << "the guide's shade covers the pause button";
+    Play("press ClickObject:0\npress ClickObject:1\npress ClickObject:2\nwait 15\nkey Escape\nwait 1");
+    EXPECT_THAT(Observe::Popups(), testing::ElementsAre("LeavePopup"));
+}
+
 TEST_F(TutorialTest, GuidesThreeTapsInAnyOrderThenHandsTheLevelOver) {
     Start();
     Play("until scene GameSceneTutorial\npress ClickObject:2\npress ClickObject:0");

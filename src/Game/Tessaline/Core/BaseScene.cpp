@@ -5,6 +5,8 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Button.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/PointerRouter.h"
 #include "Engine/Ui/TextInput.h"
 #include "Game/Tessaline/Core/BackButton.h"
 
@@ -80,14 +82,23 @@ void BaseScene::OnEnable() {
     });
 }
 
+/// Nothing covers it, such as a guide's shade over all but what it shows.
+bool BaseScene::CouldBeTapped(const Button& button) {
+    const Ref<Canvas> canvas = Canvas::Of(button.object());
+    const Ref<Object> under = canvas ? PointerRouter::ObjectAt(canvas->ToScreen(button.object().Position())) : nullptr;
+    return under && under->GetAbove<Button>().Get() == &button;
+}
+
 void BaseScene::PressBack() {
     const Ref<Popup> top = open_.empty() ? nullptr : open_.back().popup;
     if (!open_.empty() && !top)
         return;
     // With none open, a popup that is still fading out is no longer there to be closed.
     for (const Ref<BackButton>& mark : (top ? top->object() : *canvas).GetAllBelow<BackButton>()) {
-        const Ref<Button> button = mark->object().Get<Button>();
-        if (button && mark->object().IsActive() && button->IsReady() && (top || !mark->object().GetAbove<Popup>()))
+        const Object& object = mark->object();
+        const Ref<Button> button = object.Get<Button>();
+        if (button && object.IsActive() && button->IsReady() && (top || !object.GetAbove<Popup>()) &&
+            CouldBeTapped(*button))
             return button->OnClick();
     }
 }

@@ -3,6 +3,8 @@
 #include "Engine/Ui/Image.h"
 #include "Game/Tessaline/Core/Popup.h"
 
+class Button;
+
 namespace Tessaline::Core {
 
 /// The base of a scene's root controller. It owns the open popups, each above a panel that blocks the pointer.
@@ -39,7 +41,8 @@ public:
     /// By every scene so far, counting those that are still to come.
     static int PopupsAskedFor() { return askedFor_; }
 
-    /// As a phone's back button: presses the topmost popup's `BackButton` or, with no popup open, the scene's.
+    /// As a phone's back button: presses the topmost popup's `BackButton` or, with no popup open, the scene's, where
+    /// a tap could reach it.
     void PressBack();
 
     static Task<> FadeIn(Ref<Image> image, float time);
@@ -49,6 +52,7 @@ protected:
     void OnEnable() override;
 
 private:
+    static bool CouldBeTapped(const Button& button);
     void Open(const std::string& path, const std::function<void(Object&)>& onOpened, bool darken, bool special);
 
     std::vector<OpenEntry> open_;
