@@ -116,16 +116,28 @@ void TestStore::Finish(const Transaction& answer) {
     Tasks::After(*this, 0, [this, transaction] { onTransactionStateChanged.Raise({transaction}); });
 }
 
-void TestStore::FinishTransaction(const std::string& transactionId) {
+bool TestStore::FinishTransaction(const std::string& transactionId) {
     Ledger finished = ledger_;
-    if (std::erase_if(finished.unfinished, [&](const Charge& charge) { return charge.transaction == transactionId; }))
-        Keep(finished);
+    return std::erase_if(finished.unfinished,
+                         [&](const Charge& charge) { return charge.transaction == transactionId; }) == 0 ||
+           Keep(finished);
 }
 
 bool TestStore::Keep(const Ledger& ledger) {
-    if (!folder_.empty() &&
-        !Files::TryReplace(folder_ / kLedgerFile, WriteRecord(ledger, true), Files::Durability::Synced))
-        return false;
-    ledger_ = ledger;
-    return true;
+    if (folder_.empty()) {
+        ledger_ = ledger;
+        return true;
+    }
+    try {
+        Files::Replace(folder_ / kLedgerFile, WriteRecord(ledger, true), Files::Durability::Synced);
+        ledger_ = ledger;
+        return true;
+    } catch (const Files::Unsynced& error) {
+        // In its place, and so perhaps on the disk: the next write must not bring back what it replaced.
+        Log::Error("{}", error.what());
+        ledger_ = ledger;
+    } catch (const std::system_error& error) {
+        Log::Error("{}", error.what());
+    }
+    return false;
 }

@@ -19,7 +19,7 @@ public:
     void InitializeStore() override;
     std::optional<Product> FindProduct(const std::string& id) const override;
     void Buy(const std::string& id) override;
-    void FinishTransaction(const std::string& transactionId) override;
+    bool FinishTransaction(const std::string& transactionId) override;
 
     struct Charge {
         std::string transaction;
@@ -37,7 +37,7 @@ public:
 
 private:
     void Finish(const Transaction& transaction);
-    /// False when the ledger could not be written.
+    /// False when the ledger is not surely on the disk. It is kept in memory once it has taken the file's place.
     bool Keep(const Ledger& ledger);
 
     Files::Path folder_;

@@ -11,6 +11,8 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -63,6 +65,26 @@ TEST_F(StorageTest, WriteThatFailsHalfwayLeavesTheOldFileWholeAndNothingElse) {
 TEST_F(StorageTest, UnreadableFileIsNotTakenForAMissingOne) {
     EXPECT_FALSE(Files::Read(Files::DataPath("missing")));
     EXPECT_THROW(Files::Read(Files::DataFolder()), std::system_error);
+
+    WriteFile("save", "kept");
+    chmod(Files::DataPath("save").c_str(), 0);
+    // Root reads whatever it likes, so another user reads it, in a process of its own.
+    enum Outcome { kRefused, kTakenForMissing, kRead, kNotRefused, kStillRoot };
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(kStillRoot);
+        try {
+            _exit(Files::ReadSaved(Files::DataPath("save")) ? kRead : kTakenForMissing);
+        } catch (const std::system_error&) {
+            _exit(Files::Refusal().empty() ? kNotRefused : kRefused);
+        }
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), kRefused);
 }
 
 TEST_F(StorageTest, ResourcePathCannotLeaveTheAssets) {
@@ -117,6 +139,15 @@ TEST_F(StorageTest, ASavedValueThatDoesNotFitCostsItsFieldAlone) {
     EXPECT_EQ(WriteRecord(plan, false), R"({"goals":[{"id":"none","count":3},{"id":"Zoë","count":2}],"done":false})");
     EXPECT_THAT(misfits, testing::ElementsAre("goals.id", "goals.count", "done"));
     EXPECT_THROW(ParseSavedRecord<Plan>(R"({"goals": [)", misfits), std::exception);
+
+    // Sequences that look like UTF-8 but are not: overlong, a surrogate, beyond U+10FFFF, cut short.
+    for (const std::string bytes : {"\xC0\x80", "\xC1\xBF", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xF0\x8F\xBF\xBF",
+                                    "\xF4\x90\x80\x80", "\xF5\x80\x80\x80", "\xE2\x82"}) {
+        Misfits costs;
+        const auto goal = ParseSavedRecord<Goal>(R"({"id": "a)" + bytes + R"(b", "count": 2})", costs);
+        EXPECT_EQ(WriteRecord(goal, false), R"({"id":"none","count":2})") << testing::PrintToString(bytes);
+        EXPECT_THAT(costs, testing::ElementsAre("id"));
+    }
 }
 
 TEST_F(StorageTest, HostileFilesAreReadAsDamagedOrUnreadableWithoutWaiting) {
@@ -242,6 +273,19 @@ TEST_F(StorageTest, TextsFollowTheLanguageWhichIsRememberedAndFallsBackToEnglish
     EXPECT_EQ(Localization::Get("Unknown"), "Unknown");
 }
 
+TEST_F(StorageTest, ASyncedWriteSyncsItsFileBeforeTheRenameAndItsFolderAfterIt) {
+    std::vector<std::string> steps;
+    Files::WatchSteps([&](const char* step, const Files::Path& path) {
+        steps.push_back(fmt::format("{} {}", step, path.lexically_relative(folder).string()));
+    });
+    Files::Replace(Files::DataPath("save"), "synced", Files::Durability::Synced);
+    Files::Replace(Files::DataPath("save"), "cached", Files::Durability::Cached);
+    Files::WatchSteps({});
+    EXPECT_THAT(steps, testing::ElementsAre("create data/save.tmp", "write data/save.tmp", "sync data/save.tmp",
+                                            "rename data/save", "sync data", "create data/save.tmp",
+                                            "write data/save.tmp", "rename data/save"));
+}
+
 TEST_F(StorageTest, FilesWrittenTogetherAreAllOldOrAllNewWhereverAKillFalls) {
     WriteFile("a", "old a");
     WriteFile("b", "old b");
@@ -251,14 +295,14 @@ TEST_F(StorageTest, FilesWrittenTogetherAreAllOldOrAllNewWhereverAKillFalls) {
         kills.push_back(folder / fmt::format("kill{}", kills.size()));
         std::filesystem::copy(Files::DataFolder(), kills.back(), std::filesystem::copy_options::recursive);
     });
-    {
-        Files::Together together;
-        Files::Replace(Files::DataPath("a"), "new a", Files::Durability::Cached);
-        Files::Replace(Files::DataPath("b"), "new b", Files::Durability::Cached);
-        EXPECT_EQ(Files::Read(Files::DataPath("a")), "new a");
-    }
+    Files::Together together;
+    together.Replace(Files::DataPath("a"), "new a");
+    together.Replace(Files::DataPath("b"), "new b");
+    EXPECT_EQ(ReadFile("a"), "old a");
+    EXPECT_TRUE(together.Commit());
     Files::WatchSteps({});
     EXPECT_EQ(ReadFile("b"), "new b");
+    EXPECT_FALSE(std::filesystem::exists(Files::DataPath("writes.journal")));
 
     std::set<std::pair<std::string, std::string>> outcomes;
     for (const Files::Path& kill : kills) {
@@ -271,16 +315,104 @@ TEST_F(StorageTest, FilesWrittenTogetherAreAllOldOrAllNewWhereverAKillFalls) {
     EXPECT_THAT(outcomes, testing::ElementsAre(std::pair("new a", "new b"), std::pair("old a", "old b")));
 }
 
+TEST_F(StorageTest, AFailedStepOfACommitLeavesEveryFileOldOrElseNewAndNothingOlderAfterLaterWrites) {
+    AllowError("Cannot");
+    const auto commit = [](int& after) {
+        Files::Together together;
+        together.Replace(Files::DataPath("a"), "new a");
+        together.Replace(Files::DataPath("b"), "new b");
+        together.AfterCommit([&after] { ++after; });
+        return together.Commit();
+    };
+    int steps = 0;
+    Files::WatchSteps([&](const char*, const Files::Path&) { ++steps; });
+    int ignored = 0;
+    commit(ignored);
+    ASSERT_GT(steps, 10);
+
+    for (int failing = 0; failing < steps; ++failing) {
+        SCOPED_TRACE(failing);
+        std::filesystem::remove_all(options.application.dataFolder);
+        Restart();
+        WriteFile("a", "old a");
+        WriteFile("b", "old b");
+        int step = 0;
+        Files::WatchSteps([&](const char* name, const Files::Path& path) {
+            if (step++ == failing)
+                throw std::system_error(EIO, std::generic_category(), fmt::format("Cannot {} {}", name, path.string()));
+        });
+        int after = 0;
+        const bool committed = commit(after);
+        Files::WatchSteps({});
+        const std::string a = committed ? "new a" : "old a";
+        const std::string b = committed ? "new b" : "old b";
+        EXPECT_EQ(ReadFile("a"), a);
+        EXPECT_EQ(ReadFile("b"), b);
+        if (!committed)
+            EXPECT_FALSE(std::filesystem::exists(Files::DataPath("writes.journal")));
+
+        // The game goes on, and starts again.
+        Files::Replace(Files::DataPath("a"), "newer a", Files::Durability::Cached);
+        EXPECT_EQ(after, committed ? 1 : 0);
+        EXPECT_FALSE(std::filesystem::exists(Files::DataPath("writes.journal")));
+        Restart();
+        EXPECT_EQ(ReadFile("a"), "newer a");
+        EXPECT_EQ(ReadFile("b"), b);
+    }
+}
+
+TEST_F(StorageTest, AJournalThatStandsKeepsItsFilesFromOtherWritesUntilItIsCompleted) {
+    ExpectError("Cannot");
+    WriteFile("a", "old a");
+    WriteFile("b", "old b");
+    FailStepsOn("b.tmp");
+    Files::Together together;
+    together.Replace(Files::DataPath("a"), "new a");
+    together.Replace(Files::DataPath("b"), "new b");
+    EXPECT_TRUE(together.Commit());
+    EXPECT_EQ(ReadFile("b"), "new b");
+    EXPECT_FALSE(Files::TryReplace(Files::DataPath("a"), "newer a", Files::Durability::Cached));
+    EXPECT_TRUE(Files::TryReplace(Files::DataPath("c"), "c", Files::Durability::Cached));
+    // Another commit takes the standing journal into its own.
+    Files::WatchSteps({});
+    Files::Together next;
+    next.Replace(Files::DataPath("c"), "new c");
+    FailStepsOn("c.tmp");
+    EXPECT_TRUE(next.Commit());
+    Files::WatchSteps({});
+    Restart();
+    EXPECT_EQ(ReadFile("a"), "new a");
+    EXPECT_EQ(ReadFile("b"), "new b");
+    EXPECT_EQ(ReadFile("c"), "new c");
+}
+
 TEST_F(StorageTest, AJournalThatIsNotOneOfOursWritesNothing) {
     ExpectError("Cannot read");
     WriteFile("a", "old");
-    for (const char* text : {R"({"../a": "out"})", R"({"a": 3})", R"({"a": "new", "b/c": "x"})", R"(["a"])", "{"}) {
-        SCOPED_TRACE(text);
-        WriteFile("writes.journal", text);
+    const Files::Path journal = Files::DataPath("writes.journal");
+    const std::vector<std::pair<std::string, std::function<void()>>> journals{
+        {"outside", [&] { WriteFile("writes.journal", R"({"../a": "out"})"); }},
+        {"not a text", [&] { WriteFile("writes.journal", R"({"a": 3})"); }},
+        {"a path", [&] { WriteFile("writes.journal", R"({"a": "new", "b/c": "x"})"); }},
+        {"a list", [&] { WriteFile("writes.journal", R"(["a"])"); }},
+        {"cut short", [&] { WriteFile("writes.journal", "{"); }},
+        {"too large",
+         [&] { WriteFile("writes.journal", "{\"a\": \"" + std::string(Files::kLargestSaved, 'x') + "\"}"); }},
+        {"a pipe", [&] { mkfifo(journal.c_str(), 0600); }},
+        {"a folder", [&] { std::filesystem::create_directories(journal / "inside"); }},
+    };
+    for (const auto& [name, make] : journals) {
+        SCOPED_TRACE(name);
+        make();
         Restart();
         EXPECT_EQ(ReadFile("a"), "old");
         EXPECT_FALSE(std::filesystem::exists(folder / "a"));
-        EXPECT_EQ(ReadFile("writes.journal"), "");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(journal)));
+        // The next commit has its place.
+        Files::Together together;
+        together.Replace(Files::DataPath("b"), name);
+        EXPECT_TRUE(together.Commit());
+        EXPECT_EQ(ReadFile("b"), name);
     }
 }
 
@@ -296,11 +428,10 @@ TEST_F(StorageTest, ADataFolderIsOneFolderHoweverItIsSpelt) {
             if (std::string_view(step) == "rename")
                 renamed.push_back(path.filename());
         });
-        {
-            Files::Together together;
-            Files::Replace(Files::DataPath("a"), "new a", Files::Durability::Cached);
-            Files::Replace(Files::DataPath("b"), "new b", Files::Durability::Cached);
-        }
+        Files::Together together;
+        together.Replace(Files::DataPath("a"), "new a");
+        together.Replace(Files::DataPath("b"), "new b");
+        EXPECT_TRUE(together.Commit());
         Files::WatchSteps({});
         EXPECT_THAT(renamed, testing::ElementsAre("writes.journal", "a", "b"));
         // Another copy of the game could not hold it now.

@@ -228,6 +228,32 @@ TEST_F(FrameworkTest, PurchaseThatNoScreenGrantsWaitsAcrossRestartsAndIsGrantedA
     EXPECT_EQ(Logged("Analytics: ProductBought"), 1);
 }
 
+TEST_F(FrameworkTest, AGrantThatThrowsHalfwayLeavesNothingAndIsMadeOnceLater) {
+    ExpectError("halfway");
+    IAPHelper::Buy("velloro_deal2");
+    Play("press StoreConfirm\nwait 0.1");
+    const int coins = Player::ins().playerProperties.coin;
+    const std::string saved = ReadFile("saveData.json");
+    int throws = 1;
+    const auto grant = [&throws](const std::string&) {
+        Player::ins().playerProperties.AddCoin(100);
+        if (throws-- > 0)
+            throw std::runtime_error("Stopped halfway");
+    };
+    IAPHelper::Instance()->Sell(*scene, {"velloro_deal2"}, grant);
+    Play("wait 0.1");
+    EXPECT_EQ(Player::ins().playerProperties.coin, coins);
+    EXPECT_EQ(ReadFile("saveData.json"), saved);
+    // Owed still, to the next screen that sells it, and granted there once for good.
+    for (int launch = 0; launch < 2; ++launch) {
+        IAPHelper::Instance()->Sell(*scene, {"velloro_deal2"}, grant);
+        Play("wait 0.1");
+        EXPECT_EQ(Player::ins().playerProperties.coin, coins + 100);
+        Kill();
+        Enter();
+    }
+}
+
 TEST_F(FrameworkTest, OnlyTheHelpShortcutOpensAPageAndOnlyWebAddressesAreOpened) {
     Services::Get<Shortcuts>().onClicked.Raise("duty-free-id");
     ExpectError("Refused to open");

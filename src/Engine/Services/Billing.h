@@ -35,8 +35,9 @@ public:
     /// Nothing for an unknown id, or before the store is initialised.
     virtual std::optional<Product> FindProduct(const std::string& id) const = 0;
     virtual void Buy(const std::string& id) = 0;
-    /// Tells the store that the purchase has been granted: it is not reported again.
-    virtual void FinishTransaction(const std::string& transactionId) = 0;
+    /// Tells the store that the purchase has been granted: it is not reported again. False when the store could not
+    /// record that, and will report it again.
+    virtual bool FinishTransaction(const std::string& transactionId) = 0;
 
     Event<const InitializeResult&> onInitialized;
     Event<const std::vector<Transaction>&> onTransactionStateChanged;

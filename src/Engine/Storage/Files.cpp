@@ -95,12 +95,17 @@ private:
     int number_;
 };
 
+/// Throws `Unsynced`: it comes after the step that it makes last.
 void SyncFolderOf(const Files::Path& path) {
     const Files::Path folderPath = std::filesystem::absolute(path).parent_path();
-    Step("sync", folderPath);
-    const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
-    if (!folder.IsOpen() || fsync(folder.Number()) != 0)
-        Fail("sync the folder of", path);
+    try {
+        Step("sync", folderPath);
+        const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
+        if (!folder.IsOpen() || fsync(folder.Number()) != 0)
+            Fail("sync the folder of", path);
+    } catch (const std::system_error& error) {
+        throw Files::Unsynced(error);
+    }
 }
 
 void WriteWhole(const Files::Path& path, std::string_view content, Files::Durability durability) {
@@ -170,8 +175,8 @@ const Files::Path& Files::DataFolder() { return PerRun<DataLocation>().folder; }
 Files::Path Files::DataPath(const std::string& fileName) { return DataFolder() / fileName; }
 
 std::optional<std::string> Files::Read(const Path& path, std::size_t largest) {
-    if (const std::string* held = Together::Held(path))
-        return *held;
+    if (const std::string* standing = Together::Standing(path))
+        return *standing;
     // Not blocking, or a pipe without a writer would hold the open for ever.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
@@ -215,8 +220,7 @@ const std::string& Files::Refusal() { return PerRun<DataLocation>().refusal; }
 
 void Files::Replace(const Path& path, const std::string& content, Durability durability) {
     CheckNotRefused(path);
-    if (Together::Hold(path, content))
-        return;
+    Together::CompleteBefore(path);
     const Path temporary = path.string() + ".tmp";
     try {
         WriteWhole(temporary, content, durability);
@@ -234,11 +238,8 @@ void Files::Replace(const Path& path, const std::string& content, Durability dur
 
 void Files::Remove(const Path& path) {
     Step("remove", path);
-    if (unlink(path.c_str()) != 0) {
-        if (errno == ENOENT)
-            return;
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
         Fail("remove", path);
-    }
     SyncFolderOf(path);
 }
 

@@ -19,6 +19,11 @@ struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A replacement that failed after its rename: the file holds the new content, which a power cut may still undo.
+struct Unsynced : std::system_error {
+    explicit Unsynced(const std::system_error& failure) : std::system_error(failure) {}
+};
+
 /// The one name of a folder however it was spelt: absolute, with no "." or ".." and no separator at the end.
 /// Empty stays empty.
 Path FolderName(const Path& folder);
@@ -58,12 +63,15 @@ enum class Durability {
     Cached, ///< Survives a killed process, perhaps not a power cut. For frequent writes.
 };
 
-/// Replaces the file through a temporary and a rename. Throws on failure, leaving the old file whole. The
-/// temporary is made afresh beside it, after whatever was left in its place is cleared; no link is followed.
+/// Replaces the file through a temporary and a rename. Throws on failure, leaving the old file whole, or `Unsynced`
+/// when only the sync after the rename failed. The temporary is made afresh beside it, after whatever was left in
+/// its place is cleared; no link is followed. A journal that stands and names the file is completed first (see
+/// `Together`), and while it cannot be the write fails.
 void Replace(const Path& path, const std::string& content, Durability durability);
 /// `Replace`, with a failure logged and returned as false.
 bool TryReplace(const Path& path, const std::string& content, Durability durability);
-/// Removes the file, if it is there, and the name from its folder on the disk. Throws on failure.
+/// Removes the file, if it is there, and its name from its folder on the disk, also when the name was gone already
+/// but perhaps not from the disk. Throws on failure.
 void Remove(const Path& path);
 /// The name under which the `number`th damaged copy of `name` is kept: "<name>.bad", then "<name>.2.bad" and so on.
 std::string AsideName(const std::string& name, int number);

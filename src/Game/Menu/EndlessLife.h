@@ -17,6 +17,7 @@ public:
     /// Takes up the countdown and the scene's lives bar.
     void Initialize();
     void AddEndlessTime(int amountDuration);
+    int SecondsLeft() const;
 
     void StartNewTime();
     void ContinueTime();
@@ -25,7 +26,6 @@ public:
     static void FadeInOut(Ref<Group> group, float fadeDuration, float targetAlpha);
 
 private:
-    int SecondsLeft() const;
     void ShowInBar(bool endless);
 
     Ref<BuyLivesBar> bar_;

@@ -3,7 +3,6 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Services/CloudStore.h"
 #include "Engine/Services/Device.h"
-#include "Engine/Storage/Together.h"
 #include "Engine/Text/Locale.h"
 #include "Engine/Text/Localization.h"
 #include "Game/Profile/CloudSaveStaticKeys.h"
@@ -90,12 +89,17 @@ void Player::SavePlayer(Player player, bool saveCloud, bool /*forceCloudSave*/) 
     player.LastUpdate = Clock::UtcNow();
     // The cloud first: its copy wins at the next launch, so a kill in between must not leave it the older one.
     // Files written together, as for a purchase, come first; the next start mends a kill before the cloud's turn.
-    if (saveCloud && MayUpload())
-        Files::Together::AfterCommit(CloudSaveStaticKeys::PLAYER_DATA,
-                                     [profile = WriteRecord(player, false)] { Upload(profile); });
+    if (saveCloud && MayUpload()) {
+        if (Files::Together* together = Data::SavingInto::Open())
+            together->AfterCommit([profile = WriteRecord(player, false)] { Upload(profile); });
+        else
+            Upload(WriteRecord(player, false));
+    }
     Data::Save(player);
     Current() = std::move(player);
 }
+
+void Player::Undo(Player before) { Current() = std::move(before); }
 
 void Player::SetPlayer(Player playerToSet, bool saveCloud) {
     SavePlayer(std::move(playerToSet), saveCloud, false);

@@ -38,6 +38,8 @@ struct Player {
     static void Save(bool saveCloud = true, bool forceCloudSave = false);
     /// Writes the record and makes it the current one.
     static void SavePlayer(Player player, bool saveCloud, bool forceCloudSave);
+    /// Makes `before` current again without writing it, when what changed since did not reach the disk.
+    static void Undo(Player before);
     /// Also switches the game to the record's language.
     static void SetPlayer(Player playerToSet, bool saveCloud);
     /// From JSON; a text that is not a profile changes nothing.

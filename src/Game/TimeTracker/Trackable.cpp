@@ -1,6 +1,7 @@
 #include "Game/TimeTracker/Trackable.h"
 
 #include "Engine/Storage/SavedRecord.h"
+#include "Game/Profile/Data.h"
 #include "Game/Profile/PlayerParts.h"
 
 namespace {
@@ -61,7 +62,7 @@ std::vector<TrackableRecord> TimeTrackingJSONHelper::ReadFromJSON(const std::str
 
 void TimeTrackingJSONHelper::WriteFile(const Files::Path& path, const std::string& content,
                                        Files::Durability durability) {
-    Files::TryReplace(path, content, durability);
+    Data::Write(path, content, durability);
 }
 
 void TimeTrackingJSONHelper::SaveTimeToJSON(const TrackableRecord& toSave, const std::string& fileName,

@@ -14,6 +14,16 @@ void Bundle::Grant() const {
     KestraneManager::instance->coinsSystem->BuyCoins(coin);
     if (endlessLifeValue > 0)
         EndlessLife::Instance()->AddEndlessTime(endlessLifeValue);
+    ShowTokens();
+}
+
+void Bundle::ShowHoldings() {
+    if (KestraneManager::instance)
+        KestraneManager::instance->coinsSystem->ShowBalance();
+    ShowTokens();
+}
+
+void Bundle::ShowTokens() {
     for (const auto& booster : FindAll<InGameBoosters>())
         booster->MyStatusUI->SetPowerUpCount(*booster);
 }

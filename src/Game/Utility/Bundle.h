@@ -21,4 +21,9 @@ struct Bundle {
     }
     /// The coins and tokens go into the profile in one save. A level's booster bar shows the new counts.
     void Grant() const;
+    /// Shows the balance and the tokens that the profile holds, as after a change of them.
+    static void ShowHoldings();
+
+private:
+    static void ShowTokens();
 };

@@ -4,7 +4,10 @@
 #include "Engine/Services/CloudStore.h"
 #include "Engine/Storage/SavedRecord.h"
 #include "Engine/Storage/Together.h"
+#include "Game/Menu/EndlessLife.h"
+#include "Game/Profile/Data.h"
 #include "Game/Profile/Player.h"
+#include "Game/Utility/Bundle.h"
 #include "Game/Utility/FirebaseManager.h"
 
 namespace {
@@ -15,6 +18,31 @@ Billing& Store() { return Services::Get<Billing>(); }
 bool Lasts() {
     return Player::MayUpload() || !Services::Has<CloudStore>() || !Services::Get<CloudStore>().HasActiveUser();
 }
+
+/// What a grant changes in memory, as it was before.
+class Holdings {
+public:
+    Holdings() : profile_(Player::ins()) {
+        if (const auto endless = EndlessLife::Instance())
+            endlessSeconds_ = endless->SecondsLeft();
+    }
+
+    /// Undoes a grant that did not reach the disk, which still holds what was before.
+    void PutBack() const {
+        Player::Undo(profile_);
+        if (const auto endless = EndlessLife::Instance(); endless && endless->SecondsLeft() != endlessSeconds_) {
+            if (endlessSeconds_ == 0)
+                endless->StopTime();
+            else
+                endless->AddEndlessTime(endlessSeconds_ - endless->SecondsLeft());
+        }
+        Bundle::ShowHoldings();
+    }
+
+private:
+    Player profile_;
+    int endlessSeconds_ = 0;
+};
 
 } // namespace
 
@@ -98,18 +126,36 @@ void IAPHelper::Sell(Lifetime whileOpen, std::vector<std::string> productIds,
 void IAPHelper::Grant(const Billing::Transaction& purchase, const std::function<void(const std::string&)>& grant) {
     const Billing::Transaction granting = purchase;
     std::erase_if(owed_, [&](const auto& owed) { return owed.id == granting.id; });
+    const Holdings before;
     const bool lasts = Lasts();
+    // The grant changes the profile and the countdowns in memory; they reach the disk with the record that it was
+    // made, or none of them does.
     Files::Together together;
+    try {
+        const Data::SavingInto saving(together);
+        grant(granting.productId);
+    } catch (const std::exception&) {
+        before.PutBack();
+        owed_.push_back(granting);
+        throw;
+    }
     granted_.push_back({granting.id, granting.productId, lasts});
-    SaveRecord(kGrantedFile, granted_, Files::Durability::Synced);
-    grant(granting.productId);
-    // Until both are on the disk the store is not told, and reports the purchase again at the next start.
-    if (!together.Commit())
+    together.Replace(Files::DataPath(kGrantedFile), WriteRecord(granted_, true));
+    // Until all are on the disk the store is not told, and reports the purchase again at the next start.
+    if (lasts)
+        together.AfterCommit([self = Ref(this), id = granting.id] {
+            if (self)
+                self->Finish(id);
+        });
+    if (!together.Commit()) {
+        // Nothing reached the disk: it is owed again, to the next screen that sells it.
+        granted_.pop_back();
+        before.PutBack();
+        owed_.push_back(granting);
         return;
+    }
     // Once for each purchase, however often the store has reported it.
     FirebaseManager::Instance()->BuyProductFirebaseCall(granting.productId);
-    if (lasts)
-        Finish(granting.id);
 }
 
 void IAPHelper::OnCloudRead(bool adopted) {
@@ -135,7 +181,9 @@ void IAPHelper::OnCloudRead(bool adopted) {
 }
 
 void IAPHelper::Finish(const std::string& transaction) {
-    Store().FinishTransaction(transaction);
+    // Kept until the store has recorded it, or the store would report it again and it would be granted again.
+    if (!Store().FinishTransaction(transaction))
+        return;
     std::erase_if(granted_, [&](const Granted& granted) { return granted.transaction == transaction; });
     SaveRecord(kGrantedFile, granted_, Files::Durability::Cached);
 }

@@ -46,6 +46,21 @@ Goods Owned() {
             endless ? (endless->RemainingSeconds + 300) / 600 * 600 : 0};
 }
 
+Goods Times(const Goods& goods, int times) {
+    Goods product{};
+    for (std::size_t i = 0; i < goods.size(); ++i)
+        product[i] = goods[i] * times;
+    return product;
+}
+
+/// The `occurrence`th step of that name on a path of that name fails as a disk error would, and no other.
+void FailOnce(const std::string& step, const std::string& name, int occurrence) {
+    Files::WatchSteps([=, seen = 0](const char* taken, const Files::Path& path) mutable {
+        if (taken == step && path.filename() == name && ++seen == occurrence)
+            throw std::system_error(EIO, std::generic_category(), fmt::format("Cannot {} {}", taken, path.string()));
+    });
+}
+
 Goods GainedSince(const Goods& before) {
     Goods gained = Owned();
     for (std::size_t i = 0; i < gained.size(); ++i)
@@ -184,6 +199,44 @@ TEST_F(ShopsTest, APurchaseCutShortAtAnyStepOnTheDiskIsGrantedOnceOrWasNotCharge
     }
 }
 
+TEST_F(ShopsTest, AWriteThatFailsOnTheWayOfAPurchaseGrantsNothingTwiceAndLosesNoCharge) {
+    AllowError("Cannot");
+    const Goods bundle{2500, 1, 1, 1, 1, 0, 7200};
+    const std::string buy = "OnPressItemButton:velloro_smalloffer";
+    struct Failure {
+        const char* what;
+        const char* step;
+        const char* file;
+        int occurrence;
+        bool granted; ///< At once.
+    };
+    for (const auto& [what, step, file, occurrence, granted] :
+         {Failure{"the grant", "create", "writes.journal.tmp", 1, false},
+          {"the store's record of the charge", "create", "charges.json.tmp", 1, false},
+          {"the store's record of the finish", "create", "charges.json.tmp", 2, true},
+          {"the sync after that record's rename", "sync", "store", 2, true}}) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(options.application.dataFolder);
+        std::filesystem::create_directories(options.application.dataFolder);
+        std::filesystem::remove_all(options.services.storeFolder);
+        BootMenu();
+        Open("UIBuyCoinsPopup");
+        const Goods before = Owned();
+        FailOnce(step, file, occurrence);
+        EXPECT_EQ(Gain(buy, "StoreConfirm"), granted ? bundle : Goods{});
+        Files::WatchSteps({});
+        // The game goes on and buys again.
+        Gain(buy, "StoreConfirm");
+        for (int launch = 0; launch < 2; ++launch) {
+            Relaunch(0);
+            Open("UIBuyCoinsPopup");
+            EXPECT_EQ(GainedSince(before), Times(bundle, Ledger().charges));
+            EXPECT_THAT(Ledger().unfinished, IsEmpty());
+        }
+        Kill();
+    }
+}
+
 TEST_F(ShopsTest, APurchaseMadeBeforeTheCloudCouldBeReadIsGrantedOnTheCopyThatItBrings) {
     // Signed in, but the cloud cannot be reached yet.
     options.services.cloudFolder = folder / "cloud";
@@ -242,7 +295,10 @@ TEST_F(ShopsTest, AProductThatTheStoreDoesNotKnowShowsADashAndIsNotBought) {
         void InitializeStore() override {}
         std::optional<Product> FindProduct(const std::string&) const override { return {}; }
         void Buy(const std::string& id) override { ADD_FAILURE() << "Asked to buy " << id; }
-        void FinishTransaction(const std::string& id) override { ADD_FAILURE() << "Asked to finish " << id; }
+        bool FinishTransaction(const std::string& id) override {
+            ADD_FAILURE() << "Asked to finish " << id;
+            return false;
+        }
     };
     BootMenu();
     Services::Provide<Billing, EmptyStore>();

@@ -9,5 +9,7 @@ void CoinsSystem::SpendCoins(int amount) {
 
 void CoinsSystem::BuyCoins(int amount) {
     Player::ins().playerProperties.AddCoin(amount);
-    onCoinsUpdated.Raise(Player::ins().playerProperties.coin);
+    ShowBalance();
 }
+
+void CoinsSystem::ShowBalance() { onCoinsUpdated.Raise(Player::ins().playerProperties.coin); }

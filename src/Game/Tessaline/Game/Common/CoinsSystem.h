@@ -10,6 +10,8 @@ public:
     /// Stops at 0; callers check the balance first.
     void SpendCoins(int amount);
     void BuyCoins(int amount);
+    /// Tells the listeners the balance again, as when it was put back.
+    void ShowBalance();
 
     void Subscribe(Lifetime owner, std::function<void(int)> callback) {
         onCoinsUpdated.Subscribe(owner, std::move(callback));
