@@ -1,13 +1,9 @@
-#include "Desktop/TestStore.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Storage/Json.h"
 #include "Game/Data/LevelDataManager.h"
-#include "Game/Menu/EndlessLife.h"
 #include "Game/Profile/Player.h"
-#include "Game/Tessaline/Game/Scenes/MenuScene.h"
-#include "Game/TimeTracker/TimeTracker.h"
 #include "Playtest/Monkey.h"
-#include "Playtest/Observe.h"
+#include "Soak/Purchase.h"
 #include "Soak/SavedProfile.h"
 #include "Soak/Scenario.h"
 #include "Soak/Trials.h"
@@ -143,61 +139,7 @@ std::string Relaunch(Scenario& scenario) {
     return profile;
 }
 
-// A purchase of a bundle that reaches the profile, its tokens and the unlimited-lives countdown.
-constexpr const char* kProduct = "velloro_smalloffer";
-constexpr int kBundleCoins = 2500;
-
-/// What the player has of the bundle, and what the store has charged for.
-struct Holdings {
-    int coins = 0;
-    int undo = 0;
-    int endlessSeconds = 0;
-    int charges = 0;
-    std::size_t unfinished = 0;
-};
-
-Holdings Look(const Scenario& scenario) {
-    Holdings holdings{Player::ins().playerProperties.coin, Player::ins().Tokens.undoToken};
-    if (const auto endless = TimeTracker::Instance()->GetTrackable(EndlessLife::Instance()->_uid))
-        holdings.endlessSeconds = endless->RemainingSeconds;
-    const auto ledger = Files::Read(scenario.options.services.storeFolder / TestStore::kLedgerFile);
-    if (ledger) {
-        const auto record = ParseRecord<TestStore::Ledger>(*ledger);
-        holdings.charges = record.charges;
-        holdings.unfinished = record.unfinished.size();
-    }
-    return holdings;
-}
-
-/// Launches into the menu and opens the coin store, which grants what is owed.
-Playtest& OpenCoinStore(Scenario& scenario) {
-    Playtest& game = scenario.Launch();
-    game.WaitUntil("the menu", [] { return FindFirst<MenuScene>() && Observe::FindButton("OnDutyFreeButtonPressed"); });
-    game.Wait(0.5);
-    FindFirst<MenuScene>()->OpenPopup("Popups/UIBuyCoinsPopup", nullptr, true, false);
-    game.Wait(1);
-    return game;
-}
-
-/// Buys the bundle; `watcher` is told of every step on the disk from the confirmation on.
-void Buy(Scenario& scenario, const std::function<void(const char*, const Files::Path&)>& watcher) {
-    Playtest& game = OpenCoinStore(scenario);
-    game.Press(std::string("OnPressItemButton:") + kProduct);
-    Files::WatchSteps(watcher);
-    game.Press("StoreConfirm");
-    game.Wait(0.5);
-    Files::WatchSteps({});
-}
-
-std::string StepName(const Scenario& scenario, const char* step, const Files::Path& path) {
-    return fmt::format("{} {}", step, path.lexically_relative(scenario.folder).string());
-}
-
-/// Odd numbers buy without a cloud, even ones with one.
-void ReadyToBuy(Scenario& scenario, int number) {
-    scenario.options.services.cloudFolder = number % 2 == 0 ? scenario.folder / "cloud" : Files::Path();
-    scenario.GiveProfile(20, false);
-}
+constexpr int kLevel = 20;
 
 /// Kills the game at one step of a purchase on the disk: the numbers of each kind choose the steps in turn. After
 /// a restart into the coin store, and another, the bundle has been granted as often as the store charged for it.
@@ -205,8 +147,9 @@ void PurchaseKill(int number, Tally& tally) {
     std::vector<std::string> steps;
     {
         Scenario dry(number);
-        ReadyToBuy(dry, number);
-        Buy(dry, [&](const char* step, const Files::Path& path) { steps.push_back(StepName(dry, step, path)); });
+        ReadyToBuy(dry, number, kLevel);
+        Buy(OpenCoinStore(dry),
+            [&](const char* step, const Files::Path& path) { steps.push_back(StepName(dry, step, path)); });
         dry.CheckLog();
     }
     Demand(!steps.empty(), "A purchase wrote nothing");
@@ -215,7 +158,7 @@ void PurchaseKill(int number, Tally& tally) {
                                           target + 1, steps.size(), steps[target]);
 
     Scenario scenario(number);
-    ReadyToBuy(scenario, number);
+    ReadyToBuy(scenario, number, kLevel);
     const Holdings before = [&] {
         OpenCoinStore(scenario);
         const Holdings holdings = Look(scenario);
@@ -225,7 +168,7 @@ void PurchaseKill(int number, Tally& tally) {
     {
         const Victim victim(scenario, [&](std::atomic<long>&) {
             std::size_t step = 0;
-            Buy(scenario, [&](const char*, const Files::Path&) {
+            Buy(OpenCoinStore(scenario), [&](const char*, const Files::Path&) {
                 if (step++ == target)
                     kill(getpid(), SIGKILL);
             });

@@ -5,7 +5,7 @@
 namespace {
 
 const std::map<std::string, void (*)(int, int, Tally&)> kTrials{
-    {"play", PlayTrial}, {"kill", KillTrial}, {"damage", DamageTrial}, {"rounds", RoundsTrial}};
+    {"play", PlayTrial}, {"kill", KillTrial}, {"fail", FailTrial}, {"damage", DamageTrial}, {"rounds", RoundsTrial}};
 
 /// 0 for anything but a positive number.
 int Positive(const char* text) {
@@ -18,7 +18,7 @@ int Positive(const char* text) {
 
 int main(int argc, char** argv) {
     if (argc != 5 || !kTrials.contains(argv[1]) || !Positive(argv[2]) || !Positive(argv[3]) || !Positive(argv[4])) {
-        fmt::print(stderr, "Usage: velloro-soak play|kill|damage|rounds FIRST LAST LENGTH\n"
+        fmt::print(stderr, "Usage: velloro-soak play|kill|fail|damage|rounds FIRST LAST LENGTH\n"
                            "Runs the trials of those numbers (tools/Soak/Trials.h). SOAK_LOG=1 shows the log.\n");
         return 2;
     }
