@@ -148,13 +148,18 @@ Files::FolderLock::FolderLock(const Path& folder, const std::string& what)
     if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0)
         return;
     const int error = errno;
-    close(descriptor_);
+    close(std::exchange(descriptor_, -1));
     if (error == EWOULDBLOCK)
         throw std::runtime_error(fmt::format("Another copy of the game is using {} {}", what, folder.string()));
-    Fail(error, fmt::format("hold {}", what).c_str(), folder);
+    // Some network file systems lock nothing: the player still plays there, only without the guard.
+    Log::Warning("Cannot hold {} {} for this copy of the game alone: {}", what, folder.string(),
+                 std::generic_category().message(error));
 }
 
-Files::FolderLock::~FolderLock() { close(descriptor_); }
+Files::FolderLock::~FolderLock() {
+    if (descriptor_ >= 0)
+        close(descriptor_);
+}
 
 void Files::UseDataFolder(const Path& given) {
     const Path folder = FolderName(given);
