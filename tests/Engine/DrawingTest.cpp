@@ -116,3 +116,20 @@ TEST_F(DrawingTest, ModelShadesWhatLiesBehindItUnlessItIsLifted) {
     block.Add<Overlay>();
     EXPECT_GT(Draw().At(54, 96).g, shaded + 20);
 }
+
+TEST_F(DrawingTest, WorldSpriteThatTurnsOffTheScreenDrawsNothing) {
+    NewBlock({0, 0, 3}, kRed); // So that the field is a picture of its own.
+    Object& sails = NewObject("Sails").SetBox(Box::Sized(2, 2));
+    sails.Add<Image>(nullptr, kGreen);
+    for (const float x : {40.f, 0.f}) {
+        sails.SetPosition({x, 0, 2});
+        Draw();
+        int drawn = 0;
+        for (int frame = 1; frame <= 10; ++frame) {
+            sails.SetRotation(Euler(0, 0, 10.f * float(frame)));
+            Draw();
+            drawn += renderer.LastFrame().drawn;
+        }
+        EXPECT_EQ(drawn, x == 0 ? 10 : 0) << x;
+    }
+}
