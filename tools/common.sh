@@ -5,7 +5,7 @@ GAME_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev
     libgles-dev libegl1 libegl-mesa0 libglx-mesa0 libgl1-mesa-dri
     libbullet-dev libicu-dev libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev
-    fonts-mplus fonts-inter fonts-noto-color-emoji fonts-noto-core
+    fonts-mplus fonts-inter fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk
 )
 TEST_PACKAGES=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 xvfb xauth xdotool openbox jq python3)
 

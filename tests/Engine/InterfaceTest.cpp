@@ -188,6 +188,7 @@ TEST_F(InterfaceTest, NamesInAnyScriptAreDrawnWholeAndInTheirOrderOfReading) {
         {"Ali علي", {"A", "l", "i", " ", "علي"}},
         {"Zoe\u0308 Nguye\u0302\u0303n", {"Z", "o", "e\u0308", " ", "N", "g", "u", "y", "e\u0302\u0303", "n"}},
         {"Ǹǎ ṩ", {"Ǹ", "ǎ", " ", "ṩ"}},
+        {"김민준 张伟", {"김", "민", "준", " ", "张", "伟"}},
     };
     for (const auto& [name, leftToRight] : cases) {
         SCOPED_TRACE(name);

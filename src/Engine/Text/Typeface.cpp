@@ -7,6 +7,8 @@
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -15,6 +17,8 @@ namespace {
 constexpr int kMeasuringSize = 256;
 constexpr float kEmojiSide = 1.15f;
 constexpr char16_t kShowAsEmoji = 0xFE0F;
+constexpr std::array kIdeographic{USCRIPT_HAN, USCRIPT_HANGUL, USCRIPT_HIRAGANA, USCRIPT_KATAKANA, USCRIPT_BOPOMOFO};
+constexpr const char* kIdeographicFont = "opentype/noto/NotoSansCJK-Bold.ttc";
 
 using FontFile = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
@@ -90,6 +94,15 @@ struct Typeface::Files {
         const auto [entry, isNew] = byScript.try_emplace(script);
         if (!isNew)
             return entry->second;
+        // One collection serves the scripts of Chinese, Japanese and Korean, which share their ideographs.
+        if (script != USCRIPT_HAN && std::ranges::find(kIdeographic, script) != kIdeographic.end())
+            return entry->second = ForScript(USCRIPT_HAN);
+        if (script == USCRIPT_HAN) {
+            if (std::filesystem::exists(PathOf(kIdeographicFont)))
+                if (FontFile font = Open(kIdeographicFont))
+                    entry->second = Add(std::move(font), false);
+            return entry->second;
+        }
         std::string name = uscript_getName(script);
         std::erase(name, '_');
         for (const char* weight : {"Bold", "Regular"}) {
