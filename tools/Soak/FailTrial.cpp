@@ -98,13 +98,7 @@ void FailTrial(int number, int /*length*/, Tally& tally) {
 
     Scenario scenario(number);
     scenario.allowedErrors.emplace_back(kFailure);
-    ReadyToBuy(scenario, number, kLevel);
-    const Holdings before = [&] {
-        OpenCoinStore(scenario);
-        const Holdings holdings = Look(scenario);
-        scenario.End(0);
-        return holdings;
-    }();
+    const Holdings before = HoldingsBeforeBuying(scenario, number, kLevel);
     std::size_t step = 0;
     bool failed = false;
     const Watcher fail = [&](const char* name, const Files::Path& path) {

@@ -158,13 +158,7 @@ void PurchaseKill(int number, Tally& tally) {
                                           target + 1, steps.size(), steps[target]);
 
     Scenario scenario(number);
-    ReadyToBuy(scenario, number, kLevel);
-    const Holdings before = [&] {
-        OpenCoinStore(scenario);
-        const Holdings holdings = Look(scenario);
-        scenario.End(0);
-        return holdings;
-    }();
+    const Holdings before = HoldingsBeforeBuying(scenario, number, kLevel);
     {
         const Victim victim(scenario, [&](std::atomic<long>&) {
             std::size_t step = 0;

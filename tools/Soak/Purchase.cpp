@@ -56,3 +56,11 @@ void ReadyToBuy(Scenario& scenario, int number, int level) {
     scenario.options.services.cloudFolder = number % 2 == 0 ? scenario.folder / "cloud" : Files::Path();
     scenario.GiveProfile(level, false);
 }
+
+Holdings HoldingsBeforeBuying(Scenario& scenario, int number, int level) {
+    ReadyToBuy(scenario, number, level);
+    OpenCoinStore(scenario);
+    const Holdings holdings = Look(scenario);
+    scenario.End(0);
+    return holdings;
+}

@@ -32,3 +32,5 @@ std::string StepName(const Scenario& scenario, const char* step, const Files::Pa
 
 /// A player who can afford nothing; odd numbers buy without a cloud, even ones with one.
 void ReadyToBuy(Scenario& scenario, int number, int level);
+/// `ReadyToBuy`, then what that player holds in the coin store, in a launch of its own that ends before the purchase.
+Holdings HoldingsBeforeBuying(Scenario& scenario, int number, int level);
