@@ -117,13 +117,24 @@ TEST_F(DrawingTest, ModelShadesWhatLiesBehindItUnlessItIsLifted) {
     EXPECT_GT(Draw().At(54, 96).g, shaded + 20);
 }
 
-TEST_F(DrawingTest, WorldSpriteThatTurnsOffTheScreenDrawsNothing) {
+TEST_F(DrawingTest, WorldSpriteThatTurnsOffTheScreenIsNeitherPaintedNorDrawn) {
+    /// Counts the times that it is painted.
+    struct CountedImage : Image {
+        using Image::Image;
+        void Paint(Painter& painter) override {
+            ++paints;
+            Image::Paint(painter);
+        }
+        int paints = 0;
+    };
     NewBlock({0, 0, 3}, kRed); // So that the field is a picture of its own.
     Object& sails = NewObject("Sails").SetBox(Box::Sized(2, 2));
-    sails.Add<Image>(nullptr, kGreen);
-    for (const float x : {40.f, 0.f}) {
+    auto& image = sails.Add<CountedImage>(nullptr, kGreen);
+    // Beyond the right edge, just past where a turn of its corners would reach, and on the screen.
+    for (const float x : {40.f, 7.5f, 0.f}) {
         sails.SetPosition({x, 0, 2});
         Draw();
+        image.paints = 0;
         int drawn = 0;
         for (int frame = 1; frame <= 10; ++frame) {
             sails.SetRotation(Euler(0, 0, 10.f * float(frame)));
@@ -131,5 +142,6 @@ TEST_F(DrawingTest, WorldSpriteThatTurnsOffTheScreenDrawsNothing) {
             drawn += renderer.LastFrame().drawn;
         }
         EXPECT_EQ(drawn, x == 0 ? 10 : 0) << x;
+        EXPECT_EQ(image.paints, x == 0 ? 10 : 0) << x;
     }
 }

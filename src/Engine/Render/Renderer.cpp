@@ -79,13 +79,35 @@ void Scissor(const Rect& clip, const Rect& area, const Placing& placing) {
     glScissor(placing.corner.x + min.x, placing.corner.y + screen.y - max.y, max.x - min.x, max.y - min.y);
 }
 
-/// Spares the rows of a long list from being rasterised and drawn before they scroll into view.
-bool IsOutOfSight(const Object& object, const DrawState& state) {
-    const Rect area = state.canvas->ScreenArea(object);
-    // Half the diagonal covers any rotation. Something without a size, such as an emitter, may reach anywhere.
-    const float reach = glm::length(area.Size());
+/// What an object's graphic may cover, in pixels from the top left, under a canvas or in the world seen through
+/// `worldToClip`. Something without a size, such as an emitter, may reach anywhere.
+Rect Reach(const Object& object, const DrawState& state, const Mat4& worldToClip) {
+    if (state.canvas) {
+        const Rect area = state.canvas->ScreenArea(object);
+        // Half the diagonal covers any rotation.
+        const float reach = glm::length(area.Size());
+        return reach > 0 ? Rect::Around(area.Center(), Vec2(reach)) : kEverywhere;
+    }
+    const Rect local = object.Area();
+    if (local.IsEmpty())
+        return kEverywhere;
+    // In the world its corners turn with it.
+    const Mat4 toClip = worldToClip * object.ToWorld();
+    Vec2 low(1e9f);
+    Vec2 high(-1e9f);
+    for (const Vec2 corner : {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+        const Vec2 point = toClip * Vec4(corner, 0, 1);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return ClipToPixels(low, high, Screen::Get().size, 2);
+}
+
+/// Spares what lies off the screen from being painted and rasterised at all: the rows of a long list before they
+/// scroll into view, or a sprite turning beyond the edge of the world in sight.
+bool IsOutOfSight(const Object& object, const DrawState& state, const Mat4& worldToClip) {
     const Rect view = state.clip.Intersect({Vec2(0), Screen::Get().size});
-    return reach > 0 && Rect::Around(area.Center(), Vec2(reach)).Intersect(view).IsEmpty();
+    return Reach(object, state, worldToClip).Intersect(view).IsEmpty();
 }
 
 /// What vertices in clip space may cover on a screen of `screen` pixels, from the top left, with a pixel to spare
@@ -135,7 +157,7 @@ struct Renderer::Implementation {
             const Space own = state.canvas ? Space::Interface : state.overlay ? Space::Overlay : Space::Field;
             if (!graphic || own != space || (!state.canvas && !camera))
                 continue;
-            if (state.canvas && IsOutOfSight(graphic->object(), state))
+            if (IsOutOfSight(graphic->object(), state, worldToClip))
                 continue;
             const float density = state.canvas ? state.canvas->PixelsPerUnit() : camera->PixelsPerUnit();
             painter.brush = {.toClip =
