@@ -145,3 +145,25 @@ TEST_F(DrawingTest, WorldSpriteThatTurnsOffTheScreenIsNeitherPaintedNorDrawn) {
         EXPECT_EQ(image.paints, x == 0 ? 10 : 0) << x;
     }
 }
+
+TEST_F(DrawingTest, ModelThatMovesIsDrawnAgainWhereItAndItsShadowWereAndAreAsIfDrawnWhole) {
+    camera.shadowDepth = 9;
+    camera.lightDirection = {1, 0, 1};
+    NewBlock({0, 0, 10}, kWhite).SetLocalScale({9, 9, 1});
+    // Its shadow falls five units to its right, well outside what it covers.
+    Object& block = NewBlock({-3, 2, 4}, kRed);
+    Draw();
+    for (int frame = 1; frame <= 6; ++frame) {
+        block.SetPosition({-3 + 0.3f * float(frame), 2, 4});
+        const Bitmap part = Draw();
+        EXPECT_FALSE(renderer.LastFrame().wholeField) << frame;
+        EXPECT_TRUE(renderer.LastFrame().drawn) << frame;
+        renderer.ReusePictures(false);
+        const Bitmap whole = Draw();
+        renderer.ReusePictures(true);
+        int differing = 0;
+        for (std::size_t i = 0; i < part.pixels.size(); ++i)
+            differing += part.pixels[i] != whole.pixels[i];
+        EXPECT_EQ(differing, 0) << frame;
+    }
+}

@@ -1,8 +1,12 @@
 #include "Content/Kit/Palette.h"
 #include "Content/Kit/Widgets.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/Render/Gl.h"
+#include "Engine/Render/Model.h"
 #include "Engine/Ui/Canvas.h"
+#include "Game/Gameplay/ObjectForMatch.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosterListener.h"
 #include "Playtest/LevelView.h"
 #include "Support/LevelFixture.h"
@@ -164,6 +168,47 @@ TEST_F(StillScreenTest, CreaturesAtRestDrawOnlyWhereTheyMoveAndLookAsIfDrawnWhol
         EXPECT_EQ(whole, 0) << "check " << check;
         EXPECT_GT(drawn, 10) << "check " << check;
         EXPECT_EQ(PixelsOffTheWhole(), 0) << "check " << check;
+    }
+}
+
+TEST_F(StillScreenTest, FieldModelThatMovesIsDrawnAgainWhereItMovesAndLooksAsIfDrawnWhole) {
+    EnterRestingLevel();
+    // A copy of the object nearest the camera, a little behind it and beside it, sways to and fro over the pile.
+    auto items = FindAll<ObjectForMatch>();
+    std::erase_if(items, [](const auto& item) { return item->myData.PlacedIndex != ObjectForMatch::kOnField; });
+    ASSERT_FALSE(items.empty());
+    const Quat eye = Camera::Main()->object().Rotation();
+    const Vec3 right = eye * kRight;
+    const Vec3 forward = eye * kForward;
+    const auto depth = [&](const ObjectForMatch& item) { return glm::dot(item.object().Position(), forward); };
+    ObjectForMatch& front = *std::ranges::min(items, {}, [&](const auto& item) { return depth(*item); });
+    MeshRenderer& frontLook = *front.object().Get<MeshRenderer>();
+    Object& mover = NewObject("Mover");
+    mover.Add<MeshRenderer>(frontLook.mesh);
+    const Vec3 start = front.object().Position() + right * 0.5f + forward * 0.4f;
+
+    // What shows of it, and of it without the one in front: only a part of it is in sight.
+    const auto shown = [&] {
+        const auto& models = DrawList::Collect().models;
+        const auto place =
+            std::ranges::find(models, mover.Get<MeshRenderer>().Get(), [](const auto& entry) { return entry.item; });
+        return std::ranges::count(renderer->IdentifyModels(), std::uint32_t(place - models.begin() + 1));
+    };
+    mover.SetPosition(start).SetRotation(front.object().Rotation());
+    Draw(Playtest::kFrameTime);
+    const auto inFront = shown();
+    frontLook.SetEnabled(false);
+    const auto alone = shown();
+    frontLook.SetEnabled(true);
+    EXPECT_GT(inFront, 0);
+    EXPECT_GT(alone, inFront + 50);
+
+    for (int frame = 1; frame <= 24; ++frame) {
+        mover.SetPosition(start + right * (0.06f * float(frame % 12 < 6 ? frame % 12 : 12 - frame % 12)));
+        const auto [whole, drawn] = Draw(Playtest::kFrameTime);
+        EXPECT_EQ(whole, 0) << "frame " << frame;
+        EXPECT_EQ(drawn, 1) << "frame " << frame;
+        EXPECT_EQ(PixelsOffTheWhole(), 0) << "frame " << frame;
     }
 }
 

@@ -92,6 +92,53 @@ Mat4 Orthographic(Vec3 center, Quat facing, Vec3 extents) {
            glm::inverse(Compose(center, facing, Vec3(1)));
 }
 
+Solid SolidOf(const Bounds& bounds, const Mat4& toWorld) {
+    Solid solid{.center = toWorld * Vec4(bounds.center, 1), .half = {}, .along = {}};
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 edge = toWorld[i];
+        solid.half[i] = edge * bounds.extents[i];
+        solid.along[i] = glm::length(edge) > 1e-6f ? glm::normalize(edge) : Vec3(0);
+    }
+    return solid;
+}
+
+float Radius(const Solid& solid, Vec3 axis) {
+    return glm::abs(glm::dot(solid.half[0], axis)) + glm::abs(glm::dot(solid.half[1], axis)) +
+           glm::abs(glm::dot(solid.half[2], axis));
+}
+
+/// How far `moving` can travel along `travel`, from where it is, and still meet `still` within `margin`: the end of
+/// the stretch where the two overlap, or a negative number where they never do. On the axes that can separate
+/// two boxes, the faces' and the edges' crossings, their shadows on each axis have to overlap all the way.
+float LastMeeting(const Solid& moving, Vec3 travel, const Solid& still, float margin) {
+    float first = 0;
+    float last = 1e9f;
+    const auto check = [&](Vec3 axis) {
+        if (glm::dot(axis, axis) < 1e-8f)
+            return;
+        axis = glm::normalize(axis);
+        const float apart = glm::dot(still.center - moving.center, axis);
+        const float reach = Radius(moving, axis) + Radius(still, axis) + margin;
+        const float speed = glm::dot(travel, axis);
+        if (glm::abs(speed) < 1e-6f) {
+            if (glm::abs(apart) > reach)
+                last = -1;
+            return;
+        }
+        const float a = (apart - reach) / speed;
+        const float b = (apart + reach) / speed;
+        first = std::max(first, std::min(a, b));
+        last = std::min(last, std::max(a, b));
+    };
+    for (int i = 0; i < 3 && first <= last; ++i) {
+        check(glm::cross(moving.along[(i + 1) % 3], moving.along[(i + 2) % 3]));
+        check(glm::cross(still.along[(i + 1) % 3], still.along[(i + 2) % 3]));
+        for (int j = 0; j < 3; ++j)
+            check(glm::cross(moving.along[i], still.along[j]));
+    }
+    return first <= last ? last : -1;
+}
+
 } // namespace
 
 ModelPass::Buffers::Buffers(const Mesh& mesh)
@@ -123,12 +170,13 @@ ModelPass::ShadowMap::ShadowMap(int extent) : side(extent), depth(Pixels(extent)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
-bool ModelPass::Prepare(const DrawList& list, const Camera& camera) {
+Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
     std::erase_if(buffers_, [](const auto& buffers) { return !buffers->source.Alive(); });
     const Quat facing = camera.object().Rotation();
     view_.toClip = camera.WorldToClip();
     view_.toLight = -glm::normalize(facing * camera.lightDirection);
     view_.toEye = facing * -kForward;
+    pixelsPerUnit_ = camera.PixelsPerUnit();
 
     items_.clear();
     for (const auto& entry : list.models)
@@ -136,38 +184,96 @@ bool ModelPass::Prepare(const DrawList& list, const Camera& camera) {
                           entry.item->object().ToWorld()});
     // Near to far, so that hidden pixels are never shaded.
     std::ranges::sort(items_, {}, &Item::depth);
-    const bool newShadows = UpdateShadows(camera);
+    const ShadowMap* drawnShadows = shadows_;
+    const bool drawnShaded = !casters_.empty();
+    UpdateShadows(camera);
 
-    poses_.clear();
+    placed_.clear();
     lifted_.clear();
     drawnLiftedPoses_.swap(liftedPoses_);
     liftedPoses_.clear();
+    receivers_.clear();
     for (Item& item : items_) {
         const MeshRenderer& model = *item.renderer;
         Pose pose{*model.mesh, item.toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, Rims(model)};
         if (!item.overlay) {
-            poses_.push_back(pose);
+            item.area = AreaOf(*model.mesh, pose);
+            const bool casts = camera.shadowDepth > 0 && model.castsShadow;
+            placed_.push_back(
+                {&model, pose, item.area, SolidOf(BuffersOf(CasterOf(model)).bounds, item.toWorld), casts});
+            receivers_.push_back(SolidOf(BuffersOf(*model.mesh).bounds, item.toWorld));
             continue;
         }
         KeepSlowMoverStill(pose, *model.mesh);
         item.toWorld = pose.toWorld;
-        lifted_.push_back(PaintedBy(*model.mesh, pose));
+        item.area = AreaOf(*model.mesh, pose);
+        const std::uint64_t look = Mixed(kFirstHash, pose);
+        lifted_.push_back({.look = look, .style = look, .area = item.area});
         liftedPoses_.push_back(pose);
     }
-    // The shadow map is up to date, so an unchanged view and unchanged poses draw the same picture.
-    const bool fieldChanged = view_ != drawnView_ || newShadows || poses_ != drawnPoses_;
+
+    // The shadow map is up to date, so an unchanged view and unchanged poses draw the same picture. A model that
+    // moved, changed, came or went changes what it covered and covers, and what its shadow fell and falls on.
+    Damage damage;
+    if (view_ != drawnView_ || shadows_ != drawnShadows || casters_.empty() == drawnShaded)
+        damage.All();
+    std::ranges::sort(placed_, {}, &Placed::renderer);
+    auto before = drawnPlaced_.begin();
+    // What a shadow fell on and falls on is judged on the field of this frame: where it differs from the last, it
+    // is drawn again anyway.
+    const auto add = [&](const Placed& placed) {
+        damage.Add(placed.area);
+        if (placed.casts)
+            damage.Add(ShadowArea(placed.caster));
+    };
+    for (const Placed& now : placed_) {
+        for (; before != drawnPlaced_.end() && before->renderer < now.renderer; ++before)
+            add(*before);
+        if (before != drawnPlaced_.end() && before->renderer == now.renderer) {
+            if (before->pose == now.pose && before->casts == now.casts) {
+                ++before;
+                continue;
+            }
+            add(*before++);
+        }
+        add(now);
+    }
+    for (; before != drawnPlaced_.end(); ++before)
+        add(*before);
     drawnView_ = view_;
-    drawnPoses_ = poses_;
-    return fieldChanged;
+    drawnPlaced_ = placed_;
+    return damage;
 }
 
-std::array<Vec2, 8> ModelPass::Corners(const Mesh& mesh, const Mat4& toWorld) {
-    const Mat4 toClip = view_.toClip * toWorld;
+Rect ModelPass::ShadowArea(const Solid& caster) const {
+    // The lookup a little off the surface and the filtering of the coarser map reach a little beyond the shadow.
+    const float margin = 0.035f + 3 * shadowTexel_;
+    const Vec3 travel = -view_.toLight;
+    float reach = 0;
+    for (const Solid& receiver : receivers_)
+        reach = std::max(reach, LastMeeting(caster, travel, receiver, margin));
+    Vec2 low(1e9f);
+    Vec2 high(-1e9f);
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec3 point = caster.center;
+        for (int i = 0; i < 3; ++i)
+            point += caster.half[i] * ((corner & (1 << i)) != 0 ? 1.f : -1.f);
+        for (const Vec3 end : {point, point + travel * reach}) {
+            const Vec2 onScreen = view_.toClip * Vec4(end, 1);
+            low = glm::min(low, onScreen);
+            high = glm::max(high, onScreen);
+        }
+    }
+    const Vec2 screen = Screen::Get().size;
+    return ClipToPixels(low, high, screen, margin * pixelsPerUnit_ + 2).Intersect({Vec2(0), screen});
+}
+
+std::array<Vec3, 8> ModelPass::Corners(const Mesh& mesh, const Mat4& toWorld) {
     const Bounds bounds = BuffersOf(mesh).bounds;
-    std::array<Vec2, 8> corners;
+    std::array<Vec3, 8> corners;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        corners[corner] = toClip * Vec4(bounds.center + bounds.extents * sign, 1);
+        corners[corner] = toWorld * Vec4(bounds.center + bounds.extents * sign, 1);
     }
     return corners;
 }
@@ -187,10 +293,11 @@ void ModelPass::KeepSlowMoverStill(Pose& pose, const Mesh& mesh) {
     pose.toWorld = before.toWorld;
 }
 
-Painted ModelPass::PaintedBy(const Mesh& mesh, const Pose& pose) {
+Rect ModelPass::AreaOf(const Mesh& mesh, const Pose& pose) {
     Vec2 low(1e9f);
     Vec2 high(-1e9f);
-    for (const Vec2 point : Corners(mesh, pose.toWorld)) {
+    for (const Vec3 corner : Corners(mesh, pose.toWorld)) {
+        const Vec2 point = view_.toClip * Vec4(corner, 1);
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
@@ -200,9 +307,7 @@ Painted ModelPass::PaintedBy(const Mesh& mesh, const Pose& pose) {
     float reach = 0;
     for (const Vec4 rim : pose.rims)
         reach = std::max(reach, rim.w * 2 / 1000);
-    const Rect area = ClipToPixels(low, high, screen, reach * screen.x / 2 + 2);
-    const std::uint64_t look = Mixed(kFirstHash, pose);
-    return {.look = look, .style = look, .area = area.Intersect({Vec2(0), screen})};
+    return ClipToPixels(low, high, screen, reach * screen.x / 2 + 2).Intersect({Vec2(0), screen});
 }
 
 bool ModelPass::UpdateShadows(const Camera& camera) {
@@ -214,6 +319,7 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
     const auto casts = [&](const Item& item) {
         return camera.shadowDepth > 0 && !item.overlay && item.renderer->castsShadow;
     };
+    shadowTexel_ = 2 * std::max(height * camera.Aspect() + 2, height + 1) / float(coarseShadows_.side);
     casters_.clear();
     for (const Item& item : items_)
         if (casts(item))
@@ -221,8 +327,16 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
     // Judged once a frame, however often it is drawn.
     if (const std::int64_t frame = Clock::Frame(); frame != judgedFrame_) {
         judgedFrame_ = frame;
-        moving_ = casters_ != judgedCasters_;
-        judgedCasters_ = casters_;
+        // A few casters that move, come or go in a pile at rest keep the sharp map, which costs less than a field
+        // drawn again whole.
+        std::vector<std::uint64_t> poses;
+        for (const Caster& each : casters_)
+            poses.push_back(Mixed(kFirstHash, each));
+        std::ranges::sort(poses);
+        std::vector<std::uint64_t> changed;
+        std::ranges::set_symmetric_difference(poses, judgedCasters_, std::back_inserter(changed));
+        moving_ = changed.size() > casters_.size() / 4;
+        judgedCasters_ = std::move(poses);
     }
     // A pile at rest keeps the map that it has. A falling one may cast coarser shadows, drawn sharp once it stops.
     const ShadowMap* wanted = moving_ && camera.coarseShadowsWhileMoving ? &coarseShadows_ : &sharpShadows_;
@@ -258,11 +372,8 @@ void ModelPass::Draw(bool overlay, const Rect& area) {
     Light(program, view_);
     glBindTexture(GL_TEXTURE_2D, shadows_->depth);
     drawn_.clear();
-    // The lifted ones come in the order of their areas.
-    std::size_t lifted = 0;
     for (const Item& item : items_)
-        if (item.overlay == overlay &&
-            (!overlay || area == kEverywhere || !lifted_[lifted++].area.Intersect(area).IsEmpty()))
+        if (item.overlay == overlay && (area == kEverywhere || !item.area.Intersect(area).IsEmpty()))
             drawn_.push_back(&item);
     for (const Item* item : drawn_) {
         const MeshRenderer& model = *item->renderer;

@@ -7,18 +7,26 @@
 
 class Camera;
 
+/// A mesh's bounds placed in the world: a box, or a flat or sheared one, given by its centre and its half edges.
+struct Solid {
+    Vec3 center{0};
+    std::array<Vec3, 3> half{};
+    std::array<Vec3, 3> along{}; ///< The directions of its edges, zero where its object's scale is.
+};
+
 /// Draws lit models with their shadows and outlines.
 class ModelPass {
 public:
     ModelPass();
 
-    /// Takes the frame's models and brings the shadow map up to date, and returns whether the field's models would
-    /// look otherwise than in the last frame. It changes the bound target.
-    bool Prepare(const DrawList& list, const Camera& camera);
+    /// Takes the frame's models and brings the shadow map up to date, and returns where the field's models would
+    /// look otherwise than in the last frame: where each model that moved, changed, came or went was and is, with
+    /// what its shadow falls on, or all of it. It changes the bound target.
+    Damage Prepare(const DrawList& list, const Camera& camera);
     /// What each lifted model paints in this frame, in drawing order, its outlines included.
     std::span<const Painted> Lifted() const { return lifted_; }
     /// Into the bound target: the field's models, or the lifted ones, of which it skips those outside `area`, in
-    /// pixels from the top left.
+    /// pixels from the top left of the screen.
     void Draw(bool overlay, const Rect& area = kEverywhere);
     bool HasOverlay() const;
     /// It changes the bound target.
@@ -49,6 +57,7 @@ private:
         float depth;
         bool overlay;
         Mat4 toWorld; ///< Where it is drawn.
+        Rect area{};  ///< What it may cover on the screen.
     };
     struct View {
         Mat4 toClip{1};
@@ -79,13 +88,23 @@ private:
     static void Light(const LitProgram& program, const View& view);
     void DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4& toWorld, Vec4 tintAndGloss);
     const Buffers& BuffersOf(const Mesh& mesh);
-    /// Those of the mesh's bounds, in clip space.
-    std::array<Vec2, 8> Corners(const Mesh& mesh, const Mat4& toWorld);
+    /// Those of the mesh's bounds, in the world.
+    std::array<Vec3, 8> Corners(const Mesh& mesh, const Mat4& toWorld);
+    /// A field's model as drawn, for finding what changed: the same renderer in a pose of its own.
+    struct Placed {
+        const MeshRenderer* renderer;
+        Pose pose;
+        Rect area;
+        Solid caster; ///< Where the mesh that casts its shadow is.
+        bool casts;
+    };
+    /// What the shadow of `caster` may fall on among `receivers_`, on the screen.
+    Rect ShadowArea(const Solid& caster) const;
     /// A lifted model that looks as it did and has moved by less than a pixel everywhere since it was last drawn is
     /// drawn where it was, as a slow graphic is.
     void KeepSlowMoverStill(Pose& pose, const Mesh& mesh);
-    /// Where a lifted model may paint, and what decides how it looks.
-    Painted PaintedBy(const Mesh& mesh, const Pose& pose);
+    /// Where a model may paint, its outlines included.
+    Rect AreaOf(const Mesh& mesh, const Pose& pose);
     void DrawMesh(const Mesh& mesh);
 
     LitProgram shaded_;
@@ -104,13 +123,16 @@ private:
     std::vector<Item> items_;
     std::vector<Caster> casters_;
     std::vector<Caster> drawnCasters_;
-    std::vector<Caster> judgedCasters_; ///< Those of the last frame.
+    std::vector<std::uint64_t> judgedCasters_; ///< Those of the last frame, by the hashes of their poses, sorted.
     std::int64_t judgedFrame_ = -1;
     bool moving_ = false;
     View view_;
     View drawnView_;
-    std::vector<Pose> poses_; ///< Of the field's models.
-    std::vector<Pose> drawnPoses_;
+    std::vector<Placed> placed_; ///< The field's models, in the order of their renderers.
+    std::vector<Placed> drawnPlaced_;
+    std::vector<Solid> receivers_; ///< Where the field's models are.
+    float pixelsPerUnit_ = 1;
+    float shadowTexel_ = 0; ///< The side of one of the coarser map's pixels, in the world.
     std::vector<Painted> lifted_;
     std::vector<Pose> liftedPoses_;      ///< As drawn, in drawing order.
     std::vector<Pose> drawnLiftedPoses_; ///< Those of the last frame.

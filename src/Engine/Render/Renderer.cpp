@@ -63,6 +63,7 @@ int SampleCount(Renderer::Smoothing smoothing) {
 struct Placing {
     Pixels corner{0};
     bool framed = false; ///< Whether the target reaches beyond the picture.
+    Vec2 scale{1};       ///< Its pixels to one of the screen, as the field's picture has at a lower render scale.
 };
 
 /// Limits drawing to `clip` within `area`, both in pixels from the top left of the picture, and always to the
@@ -71,10 +72,10 @@ void Scissor(const Rect& clip, const Rect& area, const Placing& placing) {
     const Rect both = clip == kEverywhere ? area : area == kEverywhere ? clip : clip.Intersect(area);
     if (both == kEverywhere && !placing.framed)
         return glDisable(GL_SCISSOR_TEST);
-    const Pixels screen = Screen::Get().size;
-    const Rect within = both == kEverywhere ? Rect{Vec2(0), Vec2(screen)} : both;
-    const Pixels min = glm::clamp(glm::round(within.min), Vec2(0), Vec2(screen));
-    const Pixels max = glm::clamp(glm::round(within.max), Vec2(min), Vec2(screen));
+    const Vec2 screen = glm::round(Vec2(Screen::Get().size) * placing.scale);
+    const Rect within = both == kEverywhere ? Rect{Vec2(0), screen} : both;
+    const Pixels min = glm::clamp(glm::round(within.min * placing.scale), Vec2(0), screen);
+    const Pixels max = glm::clamp(glm::round(within.max * placing.scale), Vec2(min), screen);
     glEnable(GL_SCISSOR_TEST);
     glScissor(placing.corner.x + min.x, placing.corner.y + screen.y - max.y, max.x - min.x, max.y - min.y);
 }
@@ -287,6 +288,25 @@ struct Renderer::Implementation {
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }
 
+    /// Where the field's picture has to be drawn again, in pixels of the screen that bound whole pixels of a
+    /// picture `scale` times as large, with one of those to spare for the filtering of its stretch.
+    Damage FieldChanges(const DrawList& list, const Camera& camera, Vec2 scale) {
+        const Damage changes = Models().Prepare(list, camera);
+        if (changes.IsAll())
+            return changes;
+        Damage aligned;
+        float size = 0;
+        for (const Rect& area : changes.Areas()) {
+            aligned.Add({(glm::floor(area.min * scale) - 1.f) / scale, (glm::ceil(area.max * scale) + 1.f) / scale});
+            size += area.Size().x * area.Size().y;
+        }
+        // Most of it is cheaper drawn whole, in one go.
+        const Vec2 screen = Screen::Get().size;
+        if (size > screen.x * screen.y / 2)
+            aligned.All();
+        return aligned;
+    }
+
     /// Whether to draw straight on the surface, which spares a copy: where it keeps the last picture, unless models
     /// lifted over the interface need the depth of a target of its own.
     bool DrawsOnSurface(bool hasModels) {
@@ -298,22 +318,25 @@ struct Renderer::Implementation {
         const Camera* camera = Camera::Main().Get();
         const bool hasModels = camera && !list.models.empty();
         const Stages stages = RecordAll(list.graphics, camera, hasModels);
-        const bool fieldChanged = hasModels && Models().Prepare(list, *camera);
+        const Screen& screen = Screen::Get();
+        const Pixels scaled = glm::max(Pixels(glm::round(Vec2(screen.size) * screen.renderScale)), 1);
+        const Damage fieldChanges =
+            hasModels ? FieldChanges(list, *camera, Vec2(scaled) / Vec2(screen.size)) : Damage();
         if (hasModels)
             painted.insert(painted.end(), Models().Lifted().begin(), Models().Lifted().end());
 
-        const Screen& screen = Screen::Get();
-        const Pixels scaled = glm::max(Pixels(glm::round(Vec2(screen.size) * screen.renderScale)), 1);
         const bool onSurface = DrawsOnSurface(hasModels);
         const Setting setting{.size = screen.size,
                               .fieldSize = hasModels ? scaled : Pixels(0),
                               .background = camera ? camera->background : kBlack,
                               .surface = onSurface ? surface->size : Pixels(0)};
         Damage damage = Compare(drawnPainted, painted);
-        // A surface that no longer shows the last picture is drawn on whole, and so is a field that changed, whose
-        // picture has to be drawn again.
-        if (fieldChanged || setting != drawnSetting || (onSurface && !surface->showsLast) || !reuse)
+        // A surface that no longer shows the last picture is drawn on whole, and so is a field that changed all
+        // over; where it changed in part, it is drawn again there.
+        if (fieldChanges.IsAll() || setting != drawnSetting || (onSurface && !surface->showsLast) || !reuse)
             damage.All();
+        for (const Rect& area : fieldChanges.Areas())
+            damage.Add(area);
         drawnPainted.swap(painted);
         drawnPlaces.swap(places);
         drawnSetting = setting;
@@ -330,13 +353,17 @@ struct Renderer::Implementation {
         GLuint fieldPicture = 0;
         glClearColor(setting.background.r, setting.background.g, setting.background.b, 1);
         if (field) {
-            if (damage.IsAll()) {
-                placing = {};
-                field->Bind();
+            placing = {.scale = Vec2(scaled) / Vec2(screen.size)};
+            field->Bind();
+            // Where only some of it changed, the rest keeps its colour and depth, and what lies there is drawn again
+            // over the cleared part, tested against the depth kept around it.
+            for (const Rect& area : damage.IsAll() ? damage.Areas() : fieldChanges.Areas()) {
+                Scissor(kEverywhere, area, placing);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                Models().Draw(false);
-                DrawBatches(0, stages.field, true, kEverywhere);
+                Models().Draw(false, area);
+                DrawBatches(0, stages.field, true, area);
             }
+            glDisable(GL_SCISSOR_TEST);
             fieldPicture = field->Resolve();
         }
         const bool sameSize = field && field->Size() == screen.size;
