@@ -212,6 +212,14 @@ TEST_F(StillScreenTest, FieldModelThatMovesIsDrawnAgainWhereItMovesAndLooksAsIfD
     }
 }
 
+TEST_F(StillScreenTest, MenuLooksAsIfDrawnWholeFromItsFirstFrame) {
+    // As it comes in, its pictures are scaled and fade in, and the offers' characters start to breathe.
+    Boot(R"({"Level": 10})");
+    Open();
+    for (int frame = 0; frame < 90; ++frame)
+        EXPECT_EQ(PixelsOffTheWhole(), 0) << "frame " << frame;
+}
+
 TEST_F(StillScreenTest, PausedLevelDrawsNothing) {
     EnterRestingLevel();
     Play("press OpenLeavePopup");

@@ -1,10 +1,14 @@
 #include "Engine/Render/Graphic.h"
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Render/DrawList.h"
 
 #include <cmath>
 
 float Graphic::RasterScale() {
+    // Judged once a frame, however often it is drawn, so that a frame drawn again looks as it did.
+    if (const std::int64_t frame = Clock::Frame(); std::exchange(judgedFrame_, frame) == frame)
+        return rasterScale_;
     const Mat4& toWorld = object().ToWorld();
     const float scale = std::max(glm::length(Vec3(toWorld[0])), glm::length(Vec3(toWorld[1])));
     const float steps = std::exp2(std::ceil(std::log2(std::max(scale, 1e-3f)) * 2 - 0.1f) / 2);

@@ -24,6 +24,7 @@ protected:
 private:
     float lastScale_ = 0;
     float rasterScale_ = 1;
+    std::int64_t judgedFrame_ = -1;
 };
 
 /// Fades and mutes everything on and below its object.
