@@ -152,18 +152,26 @@ TEST_F(DrawingTest, ModelThatMovesIsDrawnAgainWhereItAndItsShadowWereAndAreAsIfD
     NewBlock({0, 0, 10}, kWhite).SetLocalScale({9, 9, 1});
     // Its shadow falls five units to its right, well outside what it covers.
     Object& block = NewBlock({-3, 2, 4}, kRed);
-    Draw();
-    for (int frame = 1; frame <= 6; ++frame) {
-        block.SetPosition({-3 + 0.3f * float(frame), 2, 4});
-        const Bitmap part = Draw();
-        EXPECT_FALSE(renderer.LastFrame().wholeField) << frame;
-        EXPECT_TRUE(renderer.LastFrame().drawn) << frame;
-        renderer.ReusePictures(false);
-        const Bitmap whole = Draw();
-        renderer.ReusePictures(true);
-        int differing = 0;
-        for (std::size_t i = 0; i < part.pixels.size(); ++i)
-            differing += part.pixels[i] != whole.pixels[i];
-        EXPECT_EQ(differing, 0) << frame;
+    struct Case {
+        float unitsPerFrame;
+        bool drawn;
+    };
+    // Three pixels a frame, and a settling jitter of a twentieth of one, which stays where it was drawn.
+    for (const auto [unitsPerFrame, drawn] : {Case{0.3f, true}, Case{0.005f, false}}) {
+        Draw();
+        const Vec3 start = block.Position();
+        for (int frame = 1; frame <= 6; ++frame) {
+            block.SetPosition(start + Vec3(unitsPerFrame * float(frame % 2 == 1 || drawn ? frame : 0), 0, 0));
+            const Bitmap part = Draw();
+            EXPECT_FALSE(renderer.LastFrame().wholeField) << unitsPerFrame << " frame " << frame;
+            EXPECT_EQ(renderer.LastFrame().drawn, drawn) << unitsPerFrame << " frame " << frame;
+            renderer.ReusePictures(false);
+            const Bitmap whole = Draw();
+            renderer.ReusePictures(true);
+            int differing = 0;
+            for (std::size_t i = 0; i < part.pixels.size(); ++i)
+                differing += part.pixels[i] != whole.pixels[i];
+            EXPECT_EQ(differing, 0) << unitsPerFrame << " frame " << frame;
+        }
     }
 }

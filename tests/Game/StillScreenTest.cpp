@@ -133,12 +133,12 @@ TEST_F(StillScreenTest, RestingLevelKeepsItsFieldAndLooksAsIfDrawnWhole) {
         EXPECT_LT(drawn, 20);
         EXPECT_EQ(PixelsOffTheWhole(), 0);
 
-        // A tap lifts an object into the bar, over the interface, and the pile settles again.
+        // A tap lifts an object into the bar, over the interface, and the pile settles again, drawn where it moves.
         const auto field = LevelView::Field();
         ASSERT_FALSE(field.empty());
         game->Tap(field.front().point);
         for (int check = 0; check < 6; ++check) {
-            EXPECT_GT(Draw(0.1).first, 0) << "check " << check;
+            EXPECT_GT(Draw(0.1).second, 0) << "check " << check;
             EXPECT_EQ(PixelsOffTheWhole(), 0) << "check " << check;
         }
         Draw(5);

@@ -184,6 +184,17 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
                           entry.item->object().ToWorld()});
     // Near to far, so that hidden pixels are never shaded.
     std::ranges::sort(items_, {}, &Item::depth);
+    // A field's model that moved by less than a pixel, as in a pile that settles, stays where it was drawn, and so
+    // does its shadow.
+    for (Item& item : items_) {
+        const auto before = std::ranges::lower_bound(drawnPlaced_, item.renderer, {}, &Placed::renderer);
+        if (item.overlay || before == drawnPlaced_.end() || before->renderer != item.renderer)
+            continue;
+        const MeshRenderer& model = *item.renderer;
+        Pose pose{*model.mesh, item.toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, Rims(model)};
+        KeepSlowMoverStill(pose, *model.mesh, before->pose);
+        item.toWorld = pose.toWorld;
+    }
     const ShadowMap* drawnShadows = shadows_;
     const bool drawnShaded = !casters_.empty();
     UpdateShadows(camera);
@@ -204,7 +215,8 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
             receivers_.push_back(SolidOf(BuffersOf(*model.mesh).bounds, item.toWorld));
             continue;
         }
-        KeepSlowMoverStill(pose, *model.mesh);
+        if (const std::size_t index = liftedPoses_.size(); index < drawnLiftedPoses_.size())
+            KeepSlowMoverStill(pose, *model.mesh, drawnLiftedPoses_[index]);
         item.toWorld = pose.toWorld;
         item.area = AreaOf(*model.mesh, pose);
         const std::uint64_t look = Mixed(kFirstHash, pose);
@@ -278,11 +290,7 @@ std::array<Vec3, 8> ModelPass::Corners(const Mesh& mesh, const Mat4& toWorld) {
     return corners;
 }
 
-void ModelPass::KeepSlowMoverStill(Pose& pose, const Mesh& mesh) {
-    const std::size_t index = liftedPoses_.size();
-    if (index >= drawnLiftedPoses_.size())
-        return;
-    const Pose& before = drawnLiftedPoses_[index];
+void ModelPass::KeepSlowMoverStill(Pose& pose, const Mesh& mesh, const Pose& before) {
     if (before.mesh != pose.mesh || before.tintAndGloss != pose.tintAndGloss || before.rims != pose.rims)
         return;
     // No point of the mesh moves farther than the farthest of its outermost points.
@@ -323,7 +331,7 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
     casters_.clear();
     for (const Item& item : items_)
         if (casts(item))
-            casters_.push_back({CasterOf(*item.renderer), view_.toShadow * item.renderer->object().ToWorld()});
+            casters_.push_back({CasterOf(*item.renderer), view_.toShadow * item.toWorld});
     // Judged once a frame, however often it is drawn.
     if (const std::int64_t frame = Clock::Frame(); frame != judgedFrame_) {
         judgedFrame_ = frame;

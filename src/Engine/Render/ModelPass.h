@@ -100,9 +100,9 @@ private:
     };
     /// What the shadow of `caster` may fall on among `receivers_`, on the screen.
     Rect ShadowArea(const Solid& caster) const;
-    /// A lifted model that looks as it did and has moved by less than a pixel everywhere since it was last drawn is
-    /// drawn where it was, as a slow graphic is.
-    void KeepSlowMoverStill(Pose& pose, const Mesh& mesh);
+    /// A model that looks as it did `before` and has moved by less than a pixel everywhere since it was last drawn
+    /// is drawn where it was, as a slow graphic is.
+    void KeepSlowMoverStill(Pose& pose, const Mesh& mesh, const Pose& before);
     /// Where a model may paint, its outlines included.
     Rect AreaOf(const Mesh& mesh, const Pose& pose);
     void DrawMesh(const Mesh& mesh);

@@ -295,12 +295,12 @@ struct Renderer::Implementation {
         if (changes.IsAll())
             return changes;
         Damage aligned;
-        float size = 0;
-        for (const Rect& area : changes.Areas()) {
+        for (const Rect& area : changes.Areas())
             aligned.Add({(glm::floor(area.min * scale) - 1.f) / scale, (glm::ceil(area.max * scale) + 1.f) / scale});
-            size += area.Size().x * area.Size().y;
-        }
         // Most of it is cheaper drawn whole, in one go.
+        float size = 0;
+        for (const Rect& area : aligned.Areas())
+            size += area.Size().x * area.Size().y;
         const Vec2 screen = Screen::Get().size;
         if (size > screen.x * screen.y / 2)
             aligned.All();
