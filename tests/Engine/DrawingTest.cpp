@@ -162,12 +162,27 @@ TEST_F(DrawingTest, ModelThatMovesIsDrawnAgainWhereItAndItsShadowWereAndAreAsIfD
         const Vec3 start = block.Position();
         for (int frame = 1; frame <= 6; ++frame) {
             block.SetPosition(start + Vec3(unitsPerFrame * float(frame % 2 == 1 || drawn ? frame : 0), 0, 0));
-            const Bitmap part = Draw();
-            EXPECT_FALSE(renderer.LastFrame().wholeField) << unitsPerFrame << " frame " << frame;
-            EXPECT_EQ(renderer.LastFrame().drawn, drawn) << unitsPerFrame << " frame " << frame;
-            renderer.ReusePictures(false);
-            const Bitmap whole = Draw();
-            renderer.ReusePictures(true);
+            Bitmap part;
+            Bitmap whole;
+            Renderer::Frame first;
+            application->Step(Playtest::kFrameTime, [&] {
+                renderer.Draw();
+                first = renderer.LastFrame();
+                part = renderer.ReadPicture();
+                // A mover is drawn as by one that keeps nothing, its shadow map included; a jitter as it was.
+                if (drawn) {
+                    Renderer fresh(Renderer::Smoothing::Never);
+                    fresh.Draw();
+                    whole = fresh.ReadPicture();
+                } else {
+                    renderer.ReusePictures(false);
+                    renderer.Draw();
+                    whole = renderer.ReadPicture();
+                    renderer.ReusePictures(true);
+                }
+            });
+            EXPECT_FALSE(first.wholeField) << unitsPerFrame << " frame " << frame;
+            EXPECT_EQ(first.drawn, drawn) << unitsPerFrame << " frame " << frame;
             int differing = 0;
             for (std::size_t i = 0; i < part.pixels.size(); ++i)
                 differing += part.pixels[i] != whole.pixels[i];

@@ -1,10 +1,13 @@
 #include "Bench/BarePile.h"
 #include "Bench/Bench.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Model.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Scene/World.h"
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GameSceneHandler.h"
+#include "Game/Gameplay/ObjectForMatch.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosterListener.h"
 #include "Game/Gameplay/RunLength.h"
 #include "Game/Profile/Player.h"
@@ -107,6 +110,28 @@ Measurement CreaturesAtRest(const Playtest::Options& options) {
     return Measure(kSeconds);
 }
 
+/// The largest pile up to 120 at rest, over which one model like those of the pile sways to and fro, a small mover
+/// partly behind the object nearest the camera.
+Measurement FieldMoverAtRest(const Playtest::Options& options) {
+    Playtest game(options);
+    EnterLevel(game, 120);
+    game.Wait(5);
+    const Quat eye = Camera::Main()->object().Rotation();
+    const auto items = FindAll<ObjectForMatch>();
+    const auto front = std::ranges::min(items, {}, [&](const auto& item) {
+        return item->myData.PlacedIndex == ObjectForMatch::kOnField
+                   ? glm::dot(item->object().Position(), eye * kForward)
+                   : 1e9f;
+    });
+    Object& mover = NewObject("Mover");
+    mover.Add<MeshRenderer>(front->object().Get<MeshRenderer>()->mesh);
+    const Vec3 start = front->object().Position() + eye * Vec3(0.5f, 0, 0.4f);
+    mover.SetRotation(front->object().Rotation());
+    int frame = 0;
+    return Measure(kSeconds,
+                   [&] { mover.SetPosition(start + eye * Vec3(0.3f * std::sin(float(++frame) * 0.1f), 0, 0)); });
+}
+
 /// Measures while `happening` takes place, a few frames in.
 Measurement MeasureAround(const std::function<void()>& happening) {
     int frame = 0;
@@ -155,6 +180,7 @@ std::vector<BenchCase> BenchCases() {
         {"level-180", Level<180>},
         {"level-180-rest", Level<180, 5>},
         {"creatures-rest", CreaturesAtRest},
+        {"field-mover-rest", FieldMoverAtRest},
         {"menu", Menu},
         {"empty-window", EmptyWindow},
         {"launch", Launch},

@@ -330,8 +330,18 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
     shadowTexel_ = 2 * std::max(height * camera.Aspect() + 2, height + 1) / float(coarseShadows_.side);
     casters_.clear();
     for (const Item& item : items_)
-        if (casts(item))
-            casters_.push_back({CasterOf(*item.renderer), view_.toShadow * item.toWorld});
+        if (casts(item)) {
+            const Mesh& mesh = CasterOf(*item.renderer);
+            const Mat4 toShadow = view_.toShadow * item.toWorld;
+            const Bounds bounds = BuffersOf(mesh).bounds;
+            Rect footprint{Vec2(1e9f), Vec2(-1e9f)};
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+                const Vec2 point = toShadow * Vec4(bounds.center + bounds.extents * sign, 1);
+                footprint = {glm::min(footprint.min, point), glm::max(footprint.max, point)};
+            }
+            casters_.push_back({mesh, toShadow, footprint});
+        }
     // Judged once a frame, however often it is drawn.
     if (const std::int64_t frame = Clock::Frame(); frame != judgedFrame_) {
         judgedFrame_ = frame;
@@ -350,12 +360,44 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
     const ShadowMap* wanted = moving_ && camera.coarseShadowsWhileMoving ? &coarseShadows_ : &sharpShadows_;
     if (casters_ == drawnCasters_ && shadows_ == wanted)
         return false;
+    // Where a few casters moved, came or went, only the part of the map that they covered and cover is drawn again.
+    Rect changed = kEverywhere;
+    if (shadows_ == wanted && !drawnCasters_.empty()) {
+        changed = {Vec2(1e9f), Vec2(-1e9f)};
+        const auto byPose = [](const std::vector<Caster>& casters) {
+            std::vector<std::pair<std::uint64_t, const Caster*>> sorted;
+            for (const Caster& each : casters)
+                sorted.emplace_back(Mixed(kFirstHash, each), &each);
+            std::ranges::sort(sorted, {}, &std::pair<std::uint64_t, const Caster*>::first);
+            return sorted;
+        };
+        const auto now = byPose(casters_);
+        const auto before = byPose(drawnCasters_);
+        std::vector<std::pair<std::uint64_t, const Caster*>> differing;
+        std::ranges::set_symmetric_difference(now, before, std::back_inserter(differing), {},
+                                              &std::pair<std::uint64_t, const Caster*>::first,
+                                              &std::pair<std::uint64_t, const Caster*>::first);
+        for (const auto& [hash, caster] : differing)
+            changed = {glm::min(changed.min, caster->footprint.min), glm::max(changed.max, caster->footprint.max)};
+        // With two of the coarser map's pixels to spare for the filtering.
+        changed = Rect::Around(changed.Center(), changed.Size() + 8.f / float(coarseShadows_.side));
+        if (changed.Size().x * changed.Size().y > 2)
+            changed = kEverywhere;
+    }
     drawnCasters_ = casters_;
     shadows_ = wanted;
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadows_->target);
     glViewport(0, 0, shadows_->side, shadows_->side);
     BeginSolids();
+    if (changed != kEverywhere) {
+        const Vec2 low = glm::clamp(glm::floor((changed.min + 1.f) / 2.f * float(shadows_->side)), Vec2(0),
+                                    Vec2(float(shadows_->side)));
+        const Vec2 high =
+            glm::clamp(glm::ceil((changed.max + 1.f) / 2.f * float(shadows_->side)), low, Vec2(float(shadows_->side)));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(GLint(low.x), GLint(low.y), GLsizei(high.x - low.x), GLsizei(high.y - low.y));
+    }
     glClear(GL_DEPTH_BUFFER_BIT);
     flat_.Use();
     glUniform2f(flat_.Uniform("width"), 0, 0);
@@ -363,12 +405,16 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
     auto caster = casters_.begin();
     for (const Item& item : items_)
         if (casts(item)) {
+            const Caster& each = *caster++;
+            if (changed != kEverywhere && each.footprint.Intersect(changed).IsEmpty())
+                continue;
             // A hull's far side lies behind the model that it wraps, which thus does not shadow itself.
             glCullFace(item.renderer->shadowCaster ? GL_FRONT : GL_BACK);
-            Set(toClip, caster++->toShadow);
+            Set(toClip, each.toShadow);
             DrawMesh(CasterOf(*item.renderer));
         }
     glCullFace(GL_BACK);
+    glDisable(GL_SCISSOR_TEST);
     return true;
 }
 

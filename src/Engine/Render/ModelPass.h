@@ -50,6 +50,7 @@ private:
     struct Caster {
         Lifetime mesh;
         Mat4 toShadow;
+        Rect footprint; ///< What its bounds cover of the map, from -1 to 1 across.
         bool operator==(const Caster&) const = default;
     };
     struct Item {
