@@ -155,9 +155,14 @@ TEST_F(DrawingTest, ModelThatMovesIsDrawnAgainWhereItAndItsShadowWereAndAreAsIfD
     struct Case {
         float unitsPerFrame;
         bool drawn;
+        float renderScale;
     };
-    // Three pixels a frame, and a settling jitter of a twentieth of one, which stays where it was drawn.
-    for (const auto [unitsPerFrame, drawn] : {Case{0.3f, true}, Case{0.005f, false}}) {
+    // Three pixels a frame, also in a coarser field, and a settling jitter of a twentieth of one, which stays where
+    // it was drawn.
+    for (const auto [unitsPerFrame, drawn, renderScale] :
+         {Case{0.3f, true, 1}, Case{0.3f, true, 0.45f}, Case{0.005f, false, 1}}) {
+        Screen::Get().renderScale = renderScale;
+        block.SetPosition({-3, 2, 4});
         Draw();
         const Vec3 start = block.Position();
         for (int frame = 1; frame <= 6; ++frame) {
@@ -181,12 +186,12 @@ TEST_F(DrawingTest, ModelThatMovesIsDrawnAgainWhereItAndItsShadowWereAndAreAsIfD
                     renderer.ReusePictures(true);
                 }
             });
-            EXPECT_FALSE(first.wholeField) << unitsPerFrame << " frame " << frame;
-            EXPECT_EQ(first.drawn, drawn) << unitsPerFrame << " frame " << frame;
+            EXPECT_FALSE(first.wholeField) << unitsPerFrame << " at " << renderScale << " frame " << frame;
+            EXPECT_EQ(first.drawn, drawn) << unitsPerFrame << " at " << renderScale << " frame " << frame;
             int differing = 0;
             for (std::size_t i = 0; i < part.pixels.size(); ++i)
                 differing += part.pixels[i] != whole.pixels[i];
-            EXPECT_EQ(differing, 0) << unitsPerFrame << " frame " << frame;
+            EXPECT_EQ(differing, 0) << unitsPerFrame << " at " << renderScale << " frame " << frame;
         }
     }
 }
