@@ -81,8 +81,10 @@ private:
         screen.size = viewport.PictureSize();
         const bool exposed = std::exchange(mustPresent_, false);
         const bool resized = std::exchange(presentedSurface_, viewport.surface) != viewport.surface;
-        renderer_.ShowOn(
-            {.size = viewport.surface, .keepsPictures = window_.KeepsPictures(), .showsLast = !exposed && !resized});
+        renderer_.ShowOn({.size = viewport.surface,
+                          .keepsPictures = window_.KeepsPictures(),
+                          .hasDepth = window_.HasDepth(),
+                          .showsLast = !exposed && !resized});
         bool drawn = false;
         application_.Step(Lap(), [&] { drawn = renderer_.Draw(); });
         // A picture that has not changed stays on show as it is.

@@ -90,7 +90,8 @@ Window::Window(Kind kind, Pixels size)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // For models lifted over the interface, so that they can be drawn straight on the surface.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     if (kind == Kind::Visible)
         size = FittedToDisplay(size);
     window_.reset(SDL_CreateWindow("Velloro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -101,6 +102,9 @@ Window::Window(Kind kind, Pixels size)
     if (!context_)
         Fail("Cannot start OpenGL ES 3.0");
     keepsPictures_ = ProbeKeepsPictures(Handle());
+    GLint depthBits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+    hasDepth_ = depthBits > 0;
     if (kind == Kind::Visible) {
         SDL_SetWindowMinimumSize(Handle(), kSmallestWindow.x, kSmallestWindow.y);
         SDL_GL_SetSwapInterval(1);

@@ -24,6 +24,8 @@ public:
     bool IsHidden() const; ///< Or minimised.
     /// Whether a swap leaves the surface holding the picture just shown, as a probe found when it opened.
     bool KeepsPictures() const { return keepsPictures_; }
+    /// Whether its surface has a depth buffer, as the driver reports.
+    bool HasDepth() const { return hasDepth_; }
 
 private:
     struct Video {
@@ -36,6 +38,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     bool keepsPictures_ = false;
+    bool hasDepth_ = false;
 };
 
 /// Says why the game stopped in a message box, where a display is at hand, and returns once the player has closed

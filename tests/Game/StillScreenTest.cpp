@@ -31,7 +31,8 @@ protected:
     void DrawOnce() {
         if (!surface)
             return void(renderer->Draw());
-        renderer->ShowOn({.size = *surface, .keepsPictures = keepsPictures, .showsLast = true});
+        renderer->ShowOn(
+            {.size = *surface, .keepsPictures = keepsPictures, .hasDepth = window->HasDepth(), .showsLast = true});
         if (!renderer->Draw())
             return;
         if (!keepsPictures) {
@@ -102,6 +103,17 @@ protected:
         Draw(1);
     }
 
+    /// A level where a fish and a chicken, which never stand still, are on the field.
+    void EnterLevelWithCreatures(bool onSurface) {
+        Boot(R"({"Level": 40})");
+        LevelDataItem level = Level({{"Duck", 30}}, {{"Apple", 30}, {"Donut", 30}, {"Camera", 30}});
+        level.floorBoosters = {{12, 1}, {15, 1}};
+        EnterLevel(level, 0);
+        FindFirst<GroundBoosterListener>()->SpawnRandomObject(2);
+        game->Wait(6);
+        Open(onSurface);
+    }
+
     void CheckMenu(bool onSurface) {
         Boot(R"({"Level": 10})");
         Open(onSurface);
@@ -155,19 +167,16 @@ TEST_F(StillScreenTest, RestingLevelKeepsItsFieldAndLooksAsIfDrawnWhole) {
 }
 
 TEST_F(StillScreenTest, CreaturesAtRestDrawOnlyWhereTheyMoveAndLookAsIfDrawnWhole) {
-    Boot(R"({"Level": 40})");
-    LevelDataItem level = Level({{"Duck", 30}}, {{"Apple", 30}, {"Donut", 30}, {"Camera", 30}});
-    level.floorBoosters = {{12, 1}, {15, 1}}; // A fish and a chicken, which never stand still.
-    EnterLevel(level, 0);
-    FindFirst<GroundBoosterListener>()->SpawnRandomObject(2);
-    game->Wait(6);
-    Open();
-    Draw(1);
-    for (int check = 0; check < 8; ++check) {
-        const auto [whole, drawn] = Draw(0.25);
-        EXPECT_EQ(whole, 0) << "check " << check;
-        EXPECT_GT(drawn, 10) << "check " << check;
-        EXPECT_EQ(PixelsOffTheWhole(), 0) << "check " << check;
+    for (const bool onSurface : {false, true}) {
+        SCOPED_TRACE(onSurface ? "on a surface" : "on a picture of its own");
+        EnterLevelWithCreatures(onSurface);
+        Draw(1);
+        for (int check = 0; check < 8; ++check) {
+            const auto [whole, drawn] = Draw(0.25);
+            EXPECT_EQ(whole, 0) << "check " << check;
+            EXPECT_GT(drawn, 10) << "check " << check;
+            EXPECT_EQ(PixelsOffTheWhole(), 0) << "check " << check;
+        }
     }
 }
 
@@ -261,32 +270,41 @@ TEST_F(StillScreenTest, SurfaceThatKeepsNoPicturesIsGivenWholeOnes) {
 }
 
 TEST_F(StillScreenTest, PictureDrawnOnASurfaceIsTheOneOfItsOwn) {
-    Boot(R"({"Level": 10})");
-    Open(true);
-    Draw(2);
-    // Both afresh, so that neither keeps a slow mover where it was.
-    renderer.emplace(Renderer::Smoothing::Never);
-    Renderer own(Renderer::Smoothing::Never);
-    Bitmap onSurface;
-    Bitmap itsOwn;
-    Application::Get().Step(Playtest::kFrameTime, [&] {
-        DrawOnce();
-        onSurface = renderer->ReadPicture();
-        own.Draw();
-        itsOwn = own.ReadPicture();
-    });
-    ASSERT_EQ(onSurface.size, itsOwn.size);
-    // Blending rounds a little differently on the window's format: a level at most, at a few edges.
-    int off = 0;
-    int mostOff = 0;
-    for (std::size_t i = 0; i < itsOwn.pixels.size(); ++i) {
-        const glm::ivec4 step = glm::abs(glm::ivec4(onSurface.pixels[i]) - glm::ivec4(itsOwn.pixels[i]));
-        off += step != glm::ivec4(0);
-        mostOff = std::max({mostOff, step.r, step.g, step.b, step.a});
+    // In a level, the kept field goes under the creatures, which are drawn against the surface's own depth.
+    for (const bool level : {false, true}) {
+        SCOPED_TRACE(level ? "in a level with creatures" : "in the menu");
+        if (level) {
+            EnterLevelWithCreatures(true);
+            ASSERT_TRUE(window->HasDepth());
+        } else {
+            Boot(R"({"Level": 10})");
+            Open(true);
+        }
+        Draw(2);
+        // Both afresh, so that neither keeps a slow mover where it was.
+        renderer.emplace(Renderer::Smoothing::Never);
+        Renderer own(Renderer::Smoothing::Never);
+        Bitmap onSurface;
+        Bitmap itsOwn;
+        Application::Get().Step(Playtest::kFrameTime, [&] {
+            DrawOnce();
+            onSurface = renderer->ReadPicture();
+            own.Draw();
+            itsOwn = own.ReadPicture();
+        });
+        ASSERT_EQ(onSurface.size, itsOwn.size);
+        // Blending rounds a little differently on the window's format: a level at most, at a few edges.
+        int off = 0;
+        int mostOff = 0;
+        for (std::size_t i = 0; i < itsOwn.pixels.size(); ++i) {
+            const glm::ivec4 step = glm::abs(glm::ivec4(onSurface.pixels[i]) - glm::ivec4(itsOwn.pixels[i]));
+            off += step != glm::ivec4(0);
+            mostOff = std::max({mostOff, step.r, step.g, step.b, step.a});
+        }
+        EXPECT_LE(mostOff, 1);
+        EXPECT_LT(off, int(itsOwn.pixels.size()) / 1000);
+        EXPECT_EQ(LitBarCorners(), 0);
     }
-    EXPECT_LE(mostOff, 1);
-    EXPECT_LT(off, int(itsOwn.pixels.size()) / 1000);
-    EXPECT_EQ(LitBarCorners(), 0);
 }
 
 TEST_F(StillScreenTest, SlowMoverIsDrawnAgainOnceItsMoveShows) {

@@ -45,11 +45,12 @@ bool IsSoftware() {
     return device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos;
 }
 
-// Pixel for pixel, where filtering would blur a multisampled target.
+// Pixel for pixel, where filtering would blur a multisampled target, to a picture whose corner is at `corner`.
 constexpr const char* kExactFragment = R"(
 uniform sampler2D page;
+uniform ivec2 corner;
 out vec4 pixel;
-void main() { pixel = texelFetch(page, ivec2(gl_FragCoord.xy), 0); })";
+void main() { pixel = texelFetch(page, ivec2(gl_FragCoord.xy) - corner, 0); })";
 
 int SampleCount(Renderer::Smoothing smoothing) {
     const bool wanted =
@@ -277,12 +278,15 @@ struct Renderer::Implementation {
         glDepthMask(GL_TRUE);
     }
 
-    /// Draws `picture` over the whole of the bound target; `exact` when the two are of a size.
+    /// Draws `picture` over the whole of the picture in the bound target; `exact` when the two are of a size. A
+    /// draw and not a copy between targets, which a software renderer takes as the end of a batch of work.
     void Stretch(GLuint picture, bool exact) {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
         auto& program = exact ? exactCopy : copy;
         (program ? *program : program.emplace(kCopyVertex, exact ? kExactFragment : kFlatFragment)).Use();
+        if (exact)
+            glUniform2i(program->Uniform("corner"), placing.corner.x, placing.corner.y);
         glBindVertexArray(0);
         glBindTexture(GL_TEXTURE_2D, picture);
         glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -308,9 +312,10 @@ struct Renderer::Implementation {
     }
 
     /// Whether to draw straight on the surface, which spares a copy: where it keeps the last picture, unless models
-    /// lifted over the interface need the depth of a target of its own.
+    /// lifted over the interface need a depth buffer that it lacks.
     bool DrawsOnSurface(bool hasModels) {
-        return surface && surface->keepsPictures && samples == 0 && !(hasModels && Models().HasOverlay());
+        return surface && surface->keepsPictures && samples == 0 &&
+               (surface->hasDepth || !(hasModels && Models().HasOverlay()));
     }
 
     bool Draw() {
@@ -367,8 +372,6 @@ struct Renderer::Implementation {
             fieldPicture = field->Resolve();
         }
         const bool sameSize = field && field->Size() == screen.size;
-        // A multisampled target cannot take a copy.
-        const bool copies = sameSize && samples == 0;
 
         if (onSurface) {
             placing = {.corner = (surface->size - screen.size) / 2, .framed = surface->size != screen.size};
@@ -388,12 +391,7 @@ struct Renderer::Implementation {
         }
         for (const Rect& area : damage.Areas()) {
             Scissor(kEverywhere, area, placing);
-            if (copies) {
-                field->Resolve();
-                glBlitFramebuffer(0, 0, scaled.x, scaled.y, placing.corner.x, placing.corner.y,
-                                  placing.corner.x + scaled.x, placing.corner.y + scaled.y, GL_COLOR_BUFFER_BIT,
-                                  GL_NEAREST);
-            } else if (field) {
+            if (field) {
                 Stretch(fieldPicture, sameSize);
             } else {
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

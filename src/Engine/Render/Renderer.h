@@ -35,11 +35,13 @@ public:
         Pixels size{0};
         /// Whether a swap leaves it holding the picture just shown, which the next one can then be drawn over.
         bool keepsPictures = false;
+        /// Whether it has a depth buffer, which models lifted over the interface need to be drawn there.
+        bool hasDepth = false;
         /// Whether it still shows the last picture presented: not once it was resized or covered.
         bool showsLast = false;
     };
     /// Shows the next picture in the middle of `surface`. On one that keeps its pictures, the next `Draw` draws
-    /// there straight away, unless models lifted over the interface need a depth buffer of their own; otherwise it
+    /// there straight away, unless models lifted over the interface need a depth buffer that it lacks; otherwise it
     /// draws a picture of its own, which `Present` copies there, only where it changed if the surface keeps the rest.
     void ShowOn(const Surface& surface);
     /// Puts what the last `Draw` drew on the surface, and anything it had not yet shown there.
