@@ -64,11 +64,11 @@ class Label(NamedTuple):
 
 
 EASY = Label("Easy", 7, (6,), (0.5, 0.8), (0.52, 0.5), 1 / 10, 1 / 10)
-MEDIUM = Label("Medium", 14, (9, 12, 12), (0.68, 0.9), (0.3, 0.28), 1 / 10, 1 / 10)
+MEDIUM = Label("Medium", 14, (9, 12, 12), (0.68, 0.9), (0.3, 0.28), 1 / 10, 1 / 4)
 # After the first ten, a hard level hides its goal objects in a smaller pile than a medium one: the deeper the pile,
 # the more a run's time depends on how deep the last goal objects lie, and a level whose runs spread that much can't
 # leave a player little time and still be won.
-HARD = Label("Hard", 21, (15, 18, 21), (0.86, 0.62), (0.1, 0.08), 1 / 14, 1 / 4)
+HARD = Label("Hard", 21, (15, 18, 21), (0.86, 0.62), (0.1, 0.08), 1 / 17, 1 / 4)
 VERY_HARD = Label("VeryHard", float("inf"), (24, 27, 30, 36, 42), (1.0, 0.65), (0.04, 0.02), 1 / 17, 1 / 4)
 LABELS = {label.term: label for label in (EASY, MEDIUM, HARD, VERY_HARD)}
 # Of ten levels, two hard and a very hard one, each after easier ones. A win pays 20 coins and the seconds left, so
