@@ -64,7 +64,7 @@ class Label(NamedTuple):
 
 
 EASY = Label("Easy", 7, (6,), (0.5, 0.8), (0.52, 0.5), 1 / 10, 1 / 10)
-MEDIUM = Label("Medium", 14, (9, 12, 12), (0.68, 0.9), (0.3, 0.28), 1 / 10, 1 / 4)
+MEDIUM = Label("Medium", 14, (9, 12, 12), (0.68, 0.9), (0.3, 0.28), 1 / 10, 1 / 6)
 # After the first ten, a hard level hides its goal objects in a smaller pile than a medium one: the deeper the pile,
 # the more a run's time depends on how deep the last goal objects lie, and a level whose runs spread that much can't
 # leave a player little time and still be won.
@@ -192,10 +192,8 @@ def fit_taps(levels, measured):
 
 
 def seconds_needed(level, taps):
-    """What a level asks of a player, in seconds at PACE, by the taps fitted for each of its features, and at least a
-    tap for each goal object."""
-    features = features_of(level)
-    return PACE * max(sum(tap * feature for tap, feature in zip(taps, features)), features[0] - 0.5)
+    """What a level asks of a player, in seconds at PACE, by the taps fitted for each of its features."""
+    return PACE * sum(tap * feature for tap, feature in zip(taps, features_of(level)))
 
 
 def pile_of(level):
@@ -349,7 +347,7 @@ def counts_of(level, key):
 def time_level(level, measurements, spreads, taps, estimated):
     """Times the level by what the bot used of it where this pile was measured, its long run the larger of what its
     label's spread and its own runs say, and otherwise by the estimate, in which case its number joins those
-    estimated."""
+    estimated. Either way a player needs at least a tap for each goal object, though creatures bring some."""
     if level["duration"]:
         return
     number, label = level["level"], label_of(level)
@@ -360,8 +358,10 @@ def time_level(level, measurements, spreads, taps, estimated):
         needed, long_run = seconds_needed(level, taps), 0
         if number > 10:
             estimated.append(number)
-    objects = sum(counts_of(level, "goals").values()) + sum(counts_of(level, "board").values())
-    level["duration"] = seconds_for(number, label, objects, needed, long_run)
+    goal_objects = sum(counts_of(level, "goals").values())
+    needed = max(needed, PACE * goal_objects)
+    level["duration"] = seconds_for(number, label, goal_objects + sum(counts_of(level, "board").values()), needed,
+                                    long_run)
 
 
 def main(check=False):
