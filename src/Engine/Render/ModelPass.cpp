@@ -332,15 +332,12 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
     for (const Item& item : items_)
         if (casts(item)) {
             const Mesh& mesh = CasterOf(*item.renderer);
-            const Mat4 toShadow = view_.toShadow * item.toWorld;
-            const Bounds bounds = BuffersOf(mesh).bounds;
             Rect footprint{Vec2(1e9f), Vec2(-1e9f)};
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-                const Vec2 point = toShadow * Vec4(bounds.center + bounds.extents * sign, 1);
+            for (const Vec3 corner : Corners(mesh, item.toWorld)) {
+                const Vec2 point = view_.toShadow * Vec4(corner, 1);
                 footprint = {glm::min(footprint.min, point), glm::max(footprint.max, point)};
             }
-            casters_.push_back({mesh, toShadow, footprint});
+            casters_.push_back({mesh, view_.toShadow * item.toWorld, footprint});
         }
     // Judged once a frame, however often it is drawn.
     if (const std::int64_t frame = Clock::Frame(); frame != judgedFrame_) {
