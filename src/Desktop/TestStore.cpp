@@ -40,7 +40,7 @@ TestStore::TestStore(const Files::Path& folder) : folder_(Files::FolderName(fold
         lock_.emplace(folder_, "the store's folder");
         const Files::Path path = folder_ / kLedgerFile;
         try {
-            if (const auto text = Files::Read(path))
+            if (const auto text = Files::Read(path, Files::kLargestSaved))
                 ledger_ = ParseRecord<Ledger>(*text);
         } catch (const std::system_error& error) {
             // What it cannot read it must not forget.

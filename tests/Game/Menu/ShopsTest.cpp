@@ -289,6 +289,32 @@ TEST_F(ShopsTest, NothingInTheDataFolderGrantsWhatTheStoreDidNotCharge) {
     }
 }
 
+TEST_F(ShopsTest, TheStoresRecordIsReadUpToTheSizeOfASavedFileAndSetAsideBeyondIt) {
+    AllowError("Cannot read");
+    const Files::Path ledger = options.services.storeFolder / TestStore::kLedgerFile;
+    const std::string charged =
+        R"({"store": "1", "charges": 1, "unfinished": [{"transaction": "1-1", "product": "velloro_coin15000"}]})";
+    for (const std::size_t size : {Files::kLargestSaved, Files::kLargestSaved + 1}) {
+        const bool fits = size == Files::kLargestSaved;
+        SCOPED_TRACE(fits ? "as large as it may be" : "a byte larger");
+        std::filesystem::remove_all(options.application.dataFolder);
+        std::filesystem::create_directories(options.application.dataFolder);
+        std::filesystem::remove_all(options.services.storeFolder);
+        std::filesystem::create_directories(options.services.storeFolder);
+        Files::Replace(ledger, charged + std::string(size - charged.size(), ' '), Files::Durability::Cached);
+        BootMenu();
+        const Goods before = Owned();
+        Open("UIBuyCoinsPopup");
+        Play("wait 1");
+        EXPECT_EQ(GainedSince(before), fits ? Goods{15000} : Goods{});
+        EXPECT_EQ(std::filesystem::exists(ledger.string() + ".bad"), !fits);
+        // Either way the store goes on and keeps what it charges next.
+        EXPECT_EQ(Gain("OnPressItemButton:velloro_coin500", "StoreConfirm"), Goods{500});
+        EXPECT_EQ(Ledger().charges, fits ? 2 : 1);
+        Kill();
+    }
+}
+
 TEST_F(ShopsTest, AProductThatTheStoreDoesNotKnowShowsADashAndIsNotBought) {
     struct EmptyStore : Billing {
         bool IsAvailable() const override { return true; }
