@@ -55,6 +55,10 @@ ends_cleanly() {
 
 openbox --startup "touch $folder/managed" >/dev/null 2>&1 &
 eventually "the window manager did not start" test -e "$folder/managed"
+# The first key pressed after the window manager started makes it bind its keys afresh, and alt+F4 pressed meanwhile
+# reaches the game as two plain keys. A key that nothing uses does that here instead, and the game's window, which
+# the window manager shows only after it has dealt with what came before, is the sign that it is done.
+xdotool key shift
 
 # The game itself.
 start ./velloro --data-dir "$folder/data"
