@@ -66,7 +66,8 @@ protected:
 
     /// Plays one frame that is drawn as it comes, then whole, and counts the pixels that differ, and on a surface
     /// the corners of the bars around the picture that are not black. Once the whole picture is the one to follow,
-    /// it draws in part again.
+    /// it draws in part again. On a surface, blending rounds a level apart from a kept backdrop's own picture, under
+    /// which what is drawn in part may lie, at a few edges.
     int PixelsOffTheWhole() {
         Bitmap reused;
         Bitmap whole;
@@ -79,8 +80,15 @@ protected:
             renderer->ReusePictures(true);
         });
         int count = 0;
-        for (std::size_t i = 0; i < whole.pixels.size(); ++i)
-            count += reused.pixels[i] != whole.pixels[i];
+        int levelOff = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            const glm::ivec4 step = glm::abs(glm::ivec4(reused.pixels[i]) - glm::ivec4(whole.pixels[i]));
+            const int most = std::max({step.r, step.g, step.b, step.a});
+            levelOff += most == 1;
+            count += most > (surface ? 1 : 0);
+        }
+        if (levelOff > int(whole.pixels.size()) / 1000)
+            count += levelOff;
         return count + (surface ? LitBarCorners() : 0);
     }
 
@@ -114,6 +122,7 @@ protected:
         Open(onSurface);
     }
 
+    /// The wheel turns over a kept backdrop of the sky and the city, while clouds and birds cross the sky.
     void CheckMenu(bool onSurface) {
         Boot(R"({"Level": 10})");
         Open(onSurface);
@@ -121,9 +130,12 @@ protected:
         const auto [whole, drawn] = Draw(1);
         EXPECT_EQ(whole, 0);
         EXPECT_EQ(drawn, 60);
+        EXPECT_GT(renderer->LastFrame().overBackdrop, 0);
         EXPECT_EQ(PixelsOffTheWhole(), 0);
-        Draw(3);
-        EXPECT_EQ(PixelsOffTheWhole(), 0);
+        for (int check = 0; check < 8; ++check) {
+            Draw(0.4);
+            EXPECT_EQ(PixelsOffTheWhole(), 0) << "check " << check;
+        }
     }
 
     std::optional<Window> window;
@@ -327,6 +339,29 @@ TEST_F(StillScreenTest, SlowMoverIsDrawnAgainOnceItsMoveShows) {
             EXPECT_EQ(PixelsOffTheWhole(), 0) << pixelsPerFrame << " frame " << frame;
         }
         EXPECT_NEAR(drawn, drawnIn40, 1) << pixelsPerFrame;
+    }
+}
+
+TEST_F(StillScreenTest, LargeMoverIsDrawnOverAKeptBackdropAndLooksAsIfDrawnWhole) {
+    EnterRestingLevel();
+    // Over a still picture, a small graphic moves now and then under a large one that turns, and another lies still
+    // over both.
+    Object& canvas = NewCanvas("Movers", -1);
+    AddImage(canvas, Box::At(0, 0, 900, 1400), Backdrop(kWhite, kBlack));
+    Object& under = AddImage(canvas, Box::At(-200, 0, 300, 300), ButtonFace(Tone::Red)).object();
+    Object& wheel = AddImage(canvas, Box::At(0, 0, 600, 600), CardFace(Tone::Blue), Color(1, 1, 1, 0.7f)).object();
+    AddImage(canvas, Box::At(100, 120, 260, 100), ButtonFace(Tone::Green));
+    Draw(Playtest::kFrameTime);
+    // It goes out of date under the small one for a few frames, and is brought up to date once that covers enough.
+    for (int frame = 1; frame <= 24; ++frame) {
+        wheel.SetLocalRotation(Euler(0, 0, 3.f * float(frame)));
+        if (frame % 2 == 0)
+            under.SetAnchoredPosition({-200 + 20.f * float(frame), 10});
+        Draw(Playtest::kFrameTime);
+        if (frame > 1)
+            EXPECT_GT(renderer->LastFrame().overBackdrop, 0) << "frame " << frame;
+        if (frame % 6 == 0)
+            EXPECT_EQ(PixelsOffTheWhole(), 0) << "frame " << frame;
     }
 }
 

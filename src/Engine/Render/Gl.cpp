@@ -37,6 +37,13 @@ Gl::Texture::Texture(Pixels size, GLenum format) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+Gl::Sampler::Sampler() {
+    glSamplerParameteri(*this, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(*this, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(*this, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(*this, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 Gl::Program::Program(const char* vertexSource, const char* fragmentSource) : name_(glCreateProgram()) {
     AttachShader(name_, GL_VERTEX_SHADER, vertexSource);
     AttachShader(name_, GL_FRAGMENT_SHADER, fragmentSource);

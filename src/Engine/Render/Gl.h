@@ -24,6 +24,11 @@ using VertexArray = Name<glGenVertexArrays, glDeleteVertexArrays>;
 using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 
+/// Reads the nearest texel, unfiltered.
+struct Sampler : Name<glGenSamplers, glDeleteSamplers> {
+    Sampler();
+};
+
 /// Filtered linearly and clamped at its edges. It is left bound.
 struct Texture : Name<glGenTextures, glDeleteTextures> {
     Texture(Pixels size, GLenum format);

@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Atlas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -109,4 +110,19 @@ void Painter::BeginFrame(std::chrono::milliseconds rasterizingBudget) {
 std::size_t Painter::Cut() {
     batchOpen_ = false;
     return batches_.size();
+}
+
+std::size_t Painter::BatchFrom(std::size_t first) {
+    const auto holds = std::ranges::find_if(batches_, [&](const Batch& batch) {
+        return std::size_t(batch.firstVertex) + std::size_t(batch.vertexCount) > first;
+    });
+    const auto place = std::size_t(holds - batches_.begin());
+    if (holds == batches_.end() || std::size_t(holds->firstVertex) == first)
+        return place;
+    Batch rest = *holds;
+    rest.firstVertex = int(first);
+    rest.vertexCount = holds->firstVertex + holds->vertexCount - int(first);
+    holds->vertexCount -= rest.vertexCount;
+    batches_.insert(holds + 1, rest);
+    return place + 1;
 }

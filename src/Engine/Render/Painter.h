@@ -80,6 +80,8 @@ public:
     void BeginFrame(std::chrono::milliseconds rasterizingBudget);
     /// Ends the current batch and returns the number so far.
     std::size_t Cut();
+    /// Makes a batch start at vertex `first`, splitting the one that holds it, and returns that batch's place.
+    std::size_t BatchFrom(std::size_t first);
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     /// Those recorded from `first` on, to be moved before they are drawn.
     std::span<Vertex> VerticesFrom(std::size_t first) { return std::span(vertices_).subspan(first); }

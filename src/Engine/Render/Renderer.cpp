@@ -45,12 +45,12 @@ bool IsSoftware() {
     return device.find("llvmpipe") != device.npos || device.find("softpipe") != device.npos;
 }
 
-// Pixel for pixel, where filtering would blur a multisampled target, to a picture whose corner is at `corner`.
+// Pixel for pixel, sampled at the texels' centres without filtering, over a viewport of the picture's size.
 constexpr const char* kExactFragment = R"(
 uniform sampler2D page;
-uniform ivec2 corner;
+in vec2 vUv;
 out vec4 pixel;
-void main() { pixel = texelFetch(page, ivec2(gl_FragCoord.xy) - corner, 0); })";
+void main() { pixel = texture(page, vUv); })";
 
 int SampleCount(Renderer::Smoothing smoothing) {
     const bool wanted =
@@ -124,12 +124,30 @@ Rect PixelArea(std::span<const Painter::Vertex> vertices, Vec2 screen) {
     return ClipToPixels(low, high, screen, 2);
 }
 
-/// Where each stage's batches end.
+/// Where each stage's batches end, and where those drawn over the kept backdrop start.
 struct Stages {
     std::size_t field = 0;
     std::size_t underOverlay = 0;
     std::size_t all = 0;
+    std::size_t backdrop = 0;
 };
+
+/// A graphic that moves over this share of the screen or more is worth keeping a picture of what lies under it.
+constexpr float kLargeMover = 1.f / 16;
+
+/// The pixels that the areas of `damage` cover, each counted.
+float Covered(const Damage& damage) {
+    float size = 0;
+    for (const Rect& area : damage.Areas())
+        size += area.Size().x * area.Size().y;
+    return size;
+}
+
+/// Whether `damage` covers this share of the screen or more.
+bool Covers(const Damage& damage, float share) {
+    const Vec2 screen = Screen::Get().size;
+    return Covered(damage) >= share * screen.x * screen.y;
+}
 
 } // namespace
 
@@ -237,14 +255,49 @@ struct Renderer::Implementation {
         const std::size_t under = marker == graphics.end() ? 0 : std::size_t(marker - graphics.begin());
         Stages stages;
         stages.field = Record(graphics, Space::Field, camera);
+        items = {.field = hasModels ? painted.size() : 0};
         stages.underOverlay = Record(graphics.first(under), Space::Interface, camera);
+        items.underOverlay = painted.size();
         Record(graphics, Space::Overlay, camera);
         stages.all = Record(graphics.subspan(under), Space::Interface, camera);
-        FindBatchAreas();
+        items.all = painted.size();
         glBindBuffer(GL_ARRAY_BUFFER, vertices);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(painter.Vertices()).size_bytes()), painter.Vertices().data(),
                      GL_STREAM_DRAW);
         return stages;
+    }
+
+    /// Finds the graphic that the kept backdrop lies under, and starts a batch there. What lies under it is all that
+    /// was painted before it above the field's picture; with models lifted over the interface, which the backdrop
+    /// does not hold, it lies under them. The graphic is known by its style, so that the backdrop stays under it
+    /// when others come or go before it.
+    void SplitAtBackdrop(Stages& stages, bool liftedModels) {
+        const auto under = std::span(painted).first(liftedModels ? items.underOverlay : items.all);
+        const auto top = std::ranges::find(under.subspan(items.field), backdropTop.value_or(0), &Painted::style);
+        items.backdrop = backdropTop && top != under.end() ? std::size_t(top - under.begin()) : 0;
+        // The lowest graphic that moved or changed over a large part of the screen while staying the same thing
+        // gets the backdrop under it, unless one already lies under it. One painted first has nothing under it.
+        const Vec2 screen = Screen::Get().size;
+        const std::size_t end = std::min(items.backdrop > 0 ? items.backdrop : under.size(), drawnPainted.size());
+        for (std::size_t i = items.field; i < end; ++i) {
+            const Painted& is = painted[i];
+            const Painted& was = drawnPainted[i];
+            const Vec2 size = is.area.Size();
+            if (is.style == was.style && is.look != was.look && size.x * size.y >= kLargeMover * screen.x * screen.y) {
+                backdropTop = is.style;
+                items.backdrop = i;
+                break;
+            }
+        }
+        stages.backdrop = items.field > 0 ? stages.field : 0;
+        if (items.backdrop <= items.field)
+            return void(items.backdrop = 0);
+        // The places of the graphics' vertices are those vertices, one for one.
+        const std::size_t count = painter.Batches().size();
+        stages.backdrop = painter.BatchFrom(painted[items.backdrop].firstPlace);
+        if (painter.Batches().size() > count)
+            for (std::size_t* stage : {&stages.field, &stages.underOverlay, &stages.all})
+                *stage += *stage >= stages.backdrop ? 1 : 0;
     }
 
     /// Where each batch may paint, in pixels from the top left, so that a part drawn again skips the others.
@@ -285,11 +338,11 @@ struct Renderer::Implementation {
         glDisable(GL_BLEND);
         auto& program = exact ? exactCopy : copy;
         (program ? *program : program.emplace(kCopyVertex, exact ? kExactFragment : kFlatFragment)).Use();
-        if (exact)
-            glUniform2i(program->Uniform("corner"), placing.corner.x, placing.corner.y);
         glBindVertexArray(0);
         glBindTexture(GL_TEXTURE_2D, picture);
+        glBindSampler(0, exact ? GLuint(unfiltered) : 0);
         glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindSampler(0, 0);
     }
 
     /// Where the field's picture has to be drawn again, in pixels of the screen that bound whole pixels of a
@@ -302,13 +355,47 @@ struct Renderer::Implementation {
         for (const Rect& area : changes.Areas())
             aligned.Add({(glm::floor(area.min * scale) - 1.f) / scale, (glm::ceil(area.max * scale) + 1.f) / scale});
         // Most of it is cheaper drawn whole, in one go.
-        float size = 0;
-        for (const Rect& area : aligned.Areas())
-            size += area.Size().x * area.Size().y;
-        const Vec2 screen = Screen::Get().size;
-        if (size > screen.x * screen.y / 2)
+        if (Covers(aligned, 0.5f))
             aligned.All();
         return aligned;
+    }
+
+    /// Where the kept backdrop has to be drawn again: where what lies under it changed since the last frame, as
+    /// `Compare` finds it, and where the field's picture did; all of it in a frame drawn whole.
+    Damage BackdropChanges(const Damage& fieldChanges, bool whole) {
+        if (!backdropKept || whole || items.backdrop == 0 || drawnItems.backdrop == 0) {
+            backdropKept = false;
+            return {};
+        }
+        // A backdrop that now lies under another graphic is drawn again where those between the two are.
+        Damage changes =
+            Compare(std::span(drawnPainted).first(drawnItems.backdrop), std::span(painted).first(items.backdrop));
+        for (const Rect& area : fieldChanges.Areas())
+            changes.Add(area);
+        backdropKept = !changes.IsAll();
+        return changes;
+    }
+
+    /// Brings the backdrop up to date with `draw`, all of it when it was not kept, and otherwise only once the parts
+    /// gone out of date, with `changes`, cover a large part of the screen; and returns it. Until then, those parts
+    /// stay out of date, and what is drawn again over them is drawn whole there: that spares a software renderer a
+    /// target to draw on in each frame in which a small graphic moves under the backdrop.
+    template <class Draw> GLuint KeepBackdrop(const Damage& changes, const Draw& draw) {
+        const Pixels size = Screen::Get().size;
+        if (!backdrop || backdrop->Size() != size)
+            backdropKept = false;
+        for (const Rect& area : changes.Areas())
+            backdropStale.Add(area);
+        if (!backdropKept || backdropStale.IsAll() || Covers(backdropStale, kLargeMover)) {
+            placing = {};
+            Sized(backdrop, size).Bind();
+            for (const Rect& area : backdropKept ? backdropStale.Areas() : std::span(&kEverywhere, 1))
+                draw(area);
+            glDisable(GL_SCISSOR_TEST);
+            backdropStale = {};
+            backdropKept = true;
+        }
+        return backdrop->Resolve();
     }
 
     /// Whether to draw straight on the surface, which spares a copy: where it keeps the last picture, unless models
@@ -322,11 +409,14 @@ struct Renderer::Implementation {
         const DrawList& list = DrawList::Collect();
         const Camera* camera = Camera::Main().Get();
         const bool hasModels = camera && !list.models.empty();
-        const Stages stages = RecordAll(list.graphics, camera, hasModels);
+        Stages stages = RecordAll(list.graphics, camera, hasModels);
         const Screen& screen = Screen::Get();
         const Pixels scaled = glm::max(Pixels(glm::round(Vec2(screen.size) * screen.renderScale)), 1);
         const Damage fieldChanges =
             hasModels ? FieldChanges(list, *camera, Vec2(scaled) / Vec2(screen.size)) : Damage();
+        const bool liftedModels = hasModels && Models().HasOverlay();
+        SplitAtBackdrop(stages, liftedModels);
+        FindBatchAreas();
         if (hasModels)
             painted.insert(painted.end(), Models().Lifted().begin(), Models().Lifted().end());
 
@@ -342,9 +432,11 @@ struct Renderer::Implementation {
             damage.All();
         for (const Rect& area : fieldChanges.Areas())
             damage.Add(area);
+        const Damage backdropChanges = BackdropChanges(fieldChanges, damage.IsAll());
         drawnPainted.swap(painted);
         drawnPlaces.swap(places);
         drawnSetting = setting;
+        drawnItems = items;
         last = {.drawn = !damage.IsEmpty(), .wholeField = damage.IsAll()};
         if (damage.IsEmpty())
             return false;
@@ -372,6 +464,27 @@ struct Renderer::Implementation {
             fieldPicture = field->Resolve();
         }
         const bool sameSize = field && field->Size() == screen.size;
+        // What lies under all but the field's picture: that picture, or a cleared one and what is painted first.
+        const std::size_t lowest = field ? stages.field : 0;
+        const auto drawBase = [&](const Rect& area) {
+            Scissor(kEverywhere, area, placing);
+            if (field)
+                return Stretch(fieldPicture, sameSize);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        };
+        // A picture drawn whole or mostly, as when graphics come or go under the backdrop's top, is drawn without
+        // it, and the backdrop is drawn whole with the next one drawn in part, so that no frame draws both.
+        const bool overBackdrop = items.backdrop > 0 && !damage.IsAll() && !Covers(damage, 0.75f);
+        if (!overBackdrop)
+            backdropKept = false;
+        const GLuint backdropPicture = overBackdrop
+                                           ? KeepBackdrop(backdropChanges,
+                                                          [&](const Rect& area) {
+                                                              drawBase(area);
+                                                              DrawBatches(lowest, stages.backdrop, false, area);
+                                                          })
+                                           : 0;
+        last.overBackdrop = overBackdrop ? stages.backdrop - lowest : 0;
 
         if (onSurface) {
             placing = {.corner = (surface->size - screen.size) / 2, .framed = surface->size != screen.size};
@@ -389,21 +502,32 @@ struct Renderer::Implementation {
             placing = {};
             Sized(frame, screen.size).Bind();
         }
-        for (const Rect& area : damage.Areas()) {
-            Scissor(kEverywhere, area, placing);
-            if (field) {
-                Stretch(fieldPicture, sameSize);
+        const auto drawArea = [&](const Rect& area, bool overKept) {
+            if (overKept) {
+                Scissor(kEverywhere, area, placing);
+                Stretch(backdropPicture, true);
             } else {
-                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-                DrawBatches(0, stages.field, false, area);
+                drawBase(area);
             }
-            DrawBatches(stages.field, stages.underOverlay, false, area);
-            if (hasModels && Models().HasOverlay()) {
+            const std::size_t from = overKept ? stages.backdrop : lowest;
+            DrawBatches(std::min(from, stages.underOverlay), stages.underOverlay, false, area);
+            if (liftedModels) {
                 glClear(GL_DEPTH_BUFFER_BIT);
                 Models().Draw(true, area);
                 Scissor(kEverywhere, area, placing);
             }
-            DrawBatches(stages.underOverlay, stages.all, false, area);
+            DrawBatches(std::max(from, stages.underOverlay), stages.all, false, area);
+        };
+        // Where the backdrop is out of date, the part is drawn whole.
+        for (const Rect& area : damage.Areas()) {
+            const auto stale = backdropStale.Areas();
+            const bool overKept = overBackdrop && std::ranges::none_of(stale, [&](const Rect& each) {
+                                      return each.Intersect(area) == area;
+                                  });
+            drawArea(area, overKept);
+            for (const Rect& each : overKept ? stale : std::span<const Rect>())
+                if (const Rect both = each.Intersect(area); !both.IsEmpty())
+                    drawArea(both, false);
         }
         glDisable(GL_SCISSOR_TEST);
         drawnOnSurface = onSurface;
@@ -428,6 +552,7 @@ struct Renderer::Implementation {
     Gl::Buffer vertices;
     std::optional<Gl::Program> copy;
     std::optional<Gl::Program> exactCopy;
+    Gl::Sampler unfiltered;
     std::optional<ModelPass> models;
     std::optional<Gl::Target> frame;
     std::optional<Gl::Target> scaledField;
@@ -436,6 +561,20 @@ struct Renderer::Implementation {
     std::vector<Vec3> places; ///< Of the vertices of the graphics painted, each after the last.
     std::vector<Vec3> drawnPlaces;
     std::vector<Rect> batchAreas;
+    /// Where each stage's graphics end in the painted list, and the first one painted over the backdrop, if any.
+    struct Items {
+        std::size_t field = 0; ///< Zero without a field's picture of its own.
+        std::size_t underOverlay = 0;
+        std::size_t all = 0;
+        std::size_t backdrop = 0;
+    };
+    Items items;
+    Items drawnItems;
+    /// The style of the graphic that the kept backdrop lies under: what is painted before it, drawn once.
+    std::optional<std::uint64_t> backdropTop;
+    std::optional<Gl::Target> backdrop;
+    bool backdropKept = false;  ///< Whether the backdrop holds what lay under that graphic, but where out of date.
+    Damage backdropStale;       ///< Where it is out of date.
     bool fieldOfItsOwn = false; ///< Whether the field is drawn as a picture of its own.
     Setting drawnSetting;
     bool reuse = true;

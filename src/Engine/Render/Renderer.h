@@ -28,6 +28,9 @@ public:
     struct Frame {
         bool drawn = false;
         bool wholeField = false; ///< Whether the field's models and sprites were drawn, and all the rest.
+        /// The batches of graphics that lie under a part drawn again and were not drawn there, as a picture kept of
+        /// them was.
+        std::size_t overBackdrop = 0;
     };
     Frame LastFrame() const;
     /// The context's own surface, as the window reports it.
