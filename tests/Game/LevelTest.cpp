@@ -3,6 +3,7 @@
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Services/CloudStore.h"
 #include "Engine/Storage/Assets.h"
+#include "Engine/Storage/Json.h"
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/GameSceneHandler.h"
@@ -72,6 +73,32 @@ TEST_F(PlayTest, SynchronisationKeepsTheHandOverOnlyUntilTheLevelHasReadIt) {
     Services::Get<CloudStore>().Synchronize();
     Play("wait 1");
     EXPECT_FALSE(LevelDataManager::Instance()->sendedData.isEventActive);
+}
+
+TEST_F(PlayTest, ListedLevelLaysItsGoalObjectsAtTheBottomOrTheTopOfThePileOrThroughIt) {
+    const auto records =
+        ParseRecord<std::vector<LevelDataItem>>(R"([{"level": 1, "buriedGoals": 0.25}, {"level": 2}])");
+    EXPECT_EQ(records.at(0).buriedGoals, 0.25f);
+    EXPECT_LT(records.at(1).buriedGoals, 0);
+
+    Boot();
+
+    // How many of the twelve goal objects a tap reaches once the pile has settled.
+    const auto goalsInReach = [&](float buried) {
+        LevelDataItem level = Level({{"Duck", 6}, {"Camera", 6}},
+                                    {{"Donut", 30}, {"Suitcase", 30}, {"BeachBall", 30}, {"Apple", 30}, {"Plane", 30}});
+        level.buriedGoals = buried;
+        EnterLevel(level);
+        const auto& goals = GameManager::Instance()->questSpawnedObjects;
+        return std::ranges::count_if(LevelView::Field(), [&](const LevelView::Target& target) {
+            return std::ranges::find(goals, target.item) != goals.end();
+        });
+    };
+    const auto scattered = goalsInReach(-1), buried = goalsInReach(1), onTop = goalsInReach(0);
+    EXPECT_GE(onTop, 11);
+    EXPECT_GT(onTop, scattered);
+    EXPECT_GT(scattered, buried);
+    EXPECT_LE(buried, 3);
 }
 
 TEST_F(PlayTest, ObjectsJoinTheirKindAndThreeMerge) {

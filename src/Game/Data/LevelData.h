@@ -32,9 +32,14 @@ struct LevelDataItem {
     /// The menu's label for the level, a translation term: "Easy", "Medium", "Hard" or "VeryHard". The level
     /// generator gives it by the number of goal objects; tools read it too.
     std::string difficulty;
+    /// Where the goal objects lie in the pile. Below 0, as when the key is missing, they are scattered through all of
+    /// it. Otherwise they lie at the bottom of the pile with this chance, drawn as the level starts, and at its top
+    /// where they do not.
+    float buriedGoals = -1;
 
     void Fields(auto&& visit) {
-        FIELD(level), FIELD(duration), FIELD(goals), FIELD(board), FIELD(floorBoosters), FIELD(difficulty);
+        FIELD(level), FIELD(duration), FIELD(goals), FIELD(board), FIELD(floorBoosters), FIELD(difficulty),
+            FIELD(buriedGoals);
     }
 };
 

@@ -16,6 +16,10 @@
 namespace {
 
 constexpr int kMostEventObjects = 2;
+// Of the spawn volume's height, the share at its bottom in which buried goal objects are scattered, and the share at
+// its top in which the others are, where the level lays its goal objects out so. The objects settle in about the
+// order of their heights, so that buried goal objects lie under most of the board.
+constexpr float kGoalBand = 0.3f;
 
 Template LoadItem(const ItemLevelData& entry) {
     Template prefab = PrefabLoader::LoadPrefabByCategoryAndName(entry.categoryName, entry.id);
@@ -70,10 +74,13 @@ Task<> GameManager::StartLevel() {
 }
 
 void GameManager::SpawnQuestContainer() {
+    std::optional<Band> band;
+    if (const float buried = currentLevelData->buriedGoals; buried >= 0)
+        band = Random::Float(0, 1) < buried ? Band{0, kGoalBand} : Band{1 - kGoalBand, 1};
     for (const ItemLevelData& goal : currentLevelData->goals) {
         SpawnQuestContainerUI(goal, true);
         for (int i = 0; i < goal.count; ++i)
-            SpawnQuestObjects(goal);
+            SpawnQuestObjects(goal, band);
     }
 }
 
@@ -98,15 +105,15 @@ void GameManager::SpawnQuestContainerUI(const ItemLevelData& questObjects, bool 
     card->SetItemPosition(copy);
 }
 
-void GameManager::SpawnQuestObjects(const ItemLevelData& entry) {
-    if (const auto item = SpawnOnField(entry, SearchListType::Quest))
+void GameManager::SpawnQuestObjects(const ItemLevelData& entry, std::optional<Band> band) {
+    if (const auto item = SpawnOnField(entry, SearchListType::Quest, band))
         item->myParent->name += " QUEST ITEM";
 }
 
 void GameManager::SpawnNormalObjects() {
     for (const ItemLevelData& entry : currentLevelData->board)
         for (int i = 0; i < entry.count; ++i)
-            SpawnOnField(entry, SearchListType::Pool);
+            SpawnOnField(entry, SearchListType::Pool, {});
 }
 
 void GameManager::SpawnEventObjects() {
@@ -121,19 +128,25 @@ void GameManager::SpawnEventObjects() {
     }
 }
 
-Ref<ObjectForMatch> GameManager::SpawnOnField(const ItemLevelData& entry, SearchListType listType) {
+Ref<ObjectForMatch> GameManager::SpawnOnField(const ItemLevelData& entry, SearchListType listType,
+                                              std::optional<Band> band) {
     const Template prefab = LoadItem(entry);
     if (!prefab)
         return {};
-    ObjectForMatch& item = Scatter(prefab);
+    ObjectForMatch& item = Scatter(prefab, band);
     item.myData.CategoryID = entry.id;
     item.myData.PlacedIndex = ObjectForMatch::kOnField;
     AddObjectInList(item, listType);
     return item;
 }
 
-ObjectForMatch& GameManager::Scatter(const Template& prefab) const {
-    const Vec3 position = GetRandomCenteredSpawnPoint();
+ObjectForMatch& GameManager::Scatter(const Template& prefab, std::optional<Band> band) const {
+    Vec3 position = GetRandomCenteredSpawnPoint();
+    if (band) {
+        // The same draws as anywhere, squeezed into the band.
+        const float low = _spawnAreaBounds.Min().y, height = 2 * _spawnAreaBounds.extents.y;
+        position.y = low + height * (band->bottom + (band->top - band->bottom) * (position.y - low) / height);
+    }
     return *Instantiate(prefab, position, GetRandomSpawnRotation()).GetBelow<ObjectForMatch>();
 }
 

@@ -71,11 +71,17 @@ private:
 
     Task<> StartLevel();
     void SpawnQuestContainer();
-    void SpawnQuestObjects(const ItemLevelData& entry);
+    /// A band of the spawn volume, as shares of its height from the bottom.
+    struct Band {
+        float bottom = 0;
+        float top = 1;
+    };
+    void SpawnQuestObjects(const ItemLevelData& entry, std::optional<Band> band);
     void SpawnNormalObjects();
     void SpawnEventObjects();
-    Ref<ObjectForMatch> SpawnOnField(const ItemLevelData& entry, SearchListType listType);
-    ObjectForMatch& Scatter(const Template& prefab) const;
+    Ref<ObjectForMatch> SpawnOnField(const ItemLevelData& entry, SearchListType listType, std::optional<Band> band);
+    /// Anywhere in the spawn volume, or in that band of it.
+    ObjectForMatch& Scatter(const Template& prefab, std::optional<Band> band = {}) const;
     Objects& List(SearchListType listType);
 
     void CheckQuest(ObjectForMatch& collectedObject);
