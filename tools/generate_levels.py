@@ -61,15 +61,22 @@ class Label(NamedTuple):
     # the level's own runs (seconds_measured). Three runs in a row are lost at the cube of that.
     losses: float
     level_losses: float
+    # From level 11 on, the chance that the goal objects lie at the bottom of the pile, under most of the board, as the
+    # game draws it at each start; otherwise they lie at its top. None scatters them through the pile.
+    buried: float = None
 
 
 EASY = Label("Easy", 7, (6,), (0.5, 0.8), (0.52, 0.5), 1 / 10, 1 / 10)
 MEDIUM = Label("Medium", 14, (9, 12, 12), (0.68, 0.9), (0.3, 0.28), 1 / 10, 1 / 6)
 # After the first ten, a hard level hides its goal objects in a smaller pile than a medium one: the deeper the pile,
 # the more a run's time depends on how deep the last goal objects lie, and a level whose runs spread that much can't
-# leave a player little time and still be won.
-HARD = Label("Hard", 21, (15, 18, 21), (0.86, 0.62), (0.1, 0.08), 1 / 17, 1 / 4)
-VERY_HARD = Label("VeryHard", float("inf"), (24, 27, 30, 36, 42), (1.0, 0.65), (0.04, 0.02), 1 / 17, 1 / 4)
+# leave a player little time and still be won. A hard level lays them on top, where its runs spread little, and leaves
+# a fifth of its time, so that a slower player still wins most hard levels within three tries. A run is mostly a tap
+# for each goal object, so a very hard level, which leaves little, is won at a slower pace only on a start that takes
+# much less digging than the median: it buries its goal objects in a deeper pile on most starts and leaves them on top
+# on the rest. Its runs spread the more for it, so it lets a few more of them be lost.
+HARD = Label("Hard", 21, (15, 18, 21), (0.86, 0.62), (0.2, 0.2), 1 / 17, 1 / 4, 0)
+VERY_HARD = Label("VeryHard", float("inf"), (24, 27, 30, 36, 42), (1.0, 0.75), (0.04, 0.02), 1 / 12, 1 / 4, 0.7)
 LABELS = {label.term: label for label in (EASY, MEDIUM, HARD, VERY_HARD)}
 # Of ten levels, two hard and a very hard one, each after easier ones. A win pays 20 coins and the seconds left, so
 # hard levels, which leave little, pay least: with more of them the median win would pay under 35.
@@ -77,6 +84,10 @@ RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, MEDIUM, EASY, MEDIUM, HARD, VERY_H
 
 # A player's pace: seconds from one tap to the next. tools/sweep measures the levels at it.
 PACE = 2
+# A slower player's pace, at which tools/sweep --pace judges whether the clock still matters, and how many times as long
+# a run takes at it as at PACE (the median of runs of the same levels on the same seeds): a run is mostly taps.
+SLOW_PACE = 2.5
+SLOW_RUNS = 1.24
 # A level lost on a measured run needs more than it had then: where the longest runs were lost, this much more than
 # the longest time that a run was lost at, until it is measured again.
 SHORT_BY = 1.3
@@ -197,9 +208,19 @@ def seconds_needed(level, taps):
 
 
 def pile_of(level):
-    """What tells one level's content from another's: a fingerprint of its goals, board and creatures."""
+    """What tells one level's content from another's: a fingerprint of its goals, board and creatures, and of how its
+    goal objects lie where the level says.
+
+    >>> level = {"duration": 30, "goals": [{"id": "A", "categoryName": "C", "count": 3}], "board": [],
+    ...          "floorBoosters": []}
+    >>> pile_of(level), pile_of(dict(level, duration=40)) == pile_of(level)
+    ('665e0069ac96', True)
+    >>> len({pile_of(level), pile_of(dict(level, buriedGoals=0)), pile_of(dict(level, buriedGoals=0.5))})
+    3
+    """
     items = {key: [{"id": item["id"], "count": item["count"]} for item in level[key]]
              for key in ("goals", "board", "floorBoosters")}
+    items.update({key: level[key] for key in ("buriedGoals",) if key in level})
     return hashlib.sha1(json.dumps(items, separators=(",", ":")).encode()).hexdigest()[:12]
 
 
@@ -264,6 +285,19 @@ def spread_of(measured, losses):
             median = median_of(runs)
             ratios += [(seconds / median, lost) for seconds, lost in runs]
     return long_run_of(ratios, losses) or SHORT_BY
+
+
+def lost_thrice(measurements, duration, slower=1.0):
+    """The chance that a level of that duration is lost on three runs in a row, as its measured runs say, each run
+    taking `slower` times as long.
+
+    >>> lost_thrice([{"duration": 50, "used": [30, 40, None, 45]}], 44)
+    0.125
+    >>> lost_thrice([{"duration": 50, "used": [30, 40]}], 44, 1.25)
+    0.125
+    """
+    runs = runs_of(measurements)
+    return (sum(lost or seconds * slower > duration for seconds, lost in runs) / len(runs)) ** 3
 
 
 def seconds_for(number, label, objects, needed, long_run):
@@ -335,9 +369,13 @@ def make_level(number, categories):
     def items(counts):
         return [{"id": kind, "categoryName": categories[kind], "count": count} for kind, count in counts.items()]
 
-    return {"level": number, "duration": seconds, "goals": items(goals), "board": items(board),
-            "floorBoosters": [{"id": creature, "count": count} for creature, count in met.items()],
-            "difficulty": labelled(goals).term}
+    label = labelled(goals)
+    level = {"level": number, "duration": seconds, "goals": items(goals), "board": items(board),
+             "floorBoosters": [{"id": creature, "count": count} for creature, count in met.items()],
+             "difficulty": label.term}
+    if number > 10 and label.buried is not None:
+        level["buriedGoals"] = label.buried
+    return level
 
 
 def counts_of(level, key):
@@ -394,6 +432,12 @@ def main(check=False):
           + ", ".join(f"{name} {tap:.3f}" for name, tap in zip(
               ["a goal object", "one under the top of the pile", "another object", "a goal kind"]
               + [f"creature {creature}" for creature in CREATURES] + ["once"], taps)))
+    print(f"Levels measured, and those that their runs say are lost on three tries in a row at a tap every {PACE} s "
+          f"and every {SLOW_PACE} s: " + ", ".join(
+              f"{name} {len(rows)}, {sum(lost_thrice(m, level['duration']) for level, m in rows):.1f}, "
+              f"{sum(lost_thrice(m, level['duration'], SLOW_RUNS) for level, m in rows):.1f}"
+              for name, label in LABELS.items()
+              for rows in [[(level, m) for level, m in zip(levels, measured) if m and label_of(level) == label]]))
     if estimated:
         print(f"{len(estimated)} levels have no measure of their pile and are timed by the estimate, from level "
               f"{estimated[0]}: measure them with tools/sweep --measure tools/{MEASURED.name} FIRST LAST")
