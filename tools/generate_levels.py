@@ -84,10 +84,6 @@ RHYTHM = [EASY, MEDIUM, MEDIUM, HARD, MEDIUM, MEDIUM, EASY, MEDIUM, HARD, VERY_H
 
 # A player's pace: seconds from one tap to the next. tools/sweep measures the levels at it.
 PACE = 2
-# A slower player's pace, at which tools/sweep --pace judges whether the clock still matters, and how many times as long
-# a run takes at it as at PACE (the median of runs of the same levels on the same seeds): a run is mostly taps.
-SLOW_PACE = 2.5
-SLOW_RUNS = 1.24
 # A level lost on a measured run needs more than it had then: where the longest runs were lost, this much more than
 # the longest time that a run was lost at, until it is measured again.
 SHORT_BY = 1.3
@@ -287,17 +283,14 @@ def spread_of(measured, losses):
     return long_run_of(ratios, losses) or SHORT_BY
 
 
-def lost_thrice(measurements, duration, slower=1.0):
-    """The chance that a level of that duration is lost on three runs in a row, as its measured runs say, each run
-    taking `slower` times as long.
+def lost_thrice(measurements, duration):
+    """The chance that a level of that duration is lost on three runs in a row, as its measured runs say.
 
     >>> lost_thrice([{"duration": 50, "used": [30, 40, None, 45]}], 44)
     0.125
-    >>> lost_thrice([{"duration": 50, "used": [30, 40]}], 44, 1.25)
-    0.125
     """
     runs = runs_of(measurements)
-    return (sum(lost or seconds * slower > duration for seconds, lost in runs) / len(runs)) ** 3
+    return (sum(lost or seconds > duration for seconds, lost in runs) / len(runs)) ** 3
 
 
 def seconds_for(number, label, objects, needed, long_run):
@@ -432,10 +425,8 @@ def main(check=False):
           + ", ".join(f"{name} {tap:.3f}" for name, tap in zip(
               ["a goal object", "one under the top of the pile", "another object", "a goal kind"]
               + [f"creature {creature}" for creature in CREATURES] + ["once"], taps)))
-    print(f"Levels measured, and those that their runs say are lost on three tries in a row at a tap every {PACE} s "
-          f"and every {SLOW_PACE} s: " + ", ".join(
-              f"{name} {len(rows)}, {sum(lost_thrice(m, level['duration']) for level, m in rows):.1f}, "
-              f"{sum(lost_thrice(m, level['duration'], SLOW_RUNS) for level, m in rows):.1f}"
+    print("Levels measured, and those that their runs say are lost on three tries in a row: " + ", ".join(
+              f"{name} {len(rows)}, {sum(lost_thrice(m, level['duration']) for level, m in rows):.1f}"
               for name, label in LABELS.items()
               for rows in [[(level, m) for level, m in zip(levels, measured) if m and label_of(level) == label]]))
     if estimated:
