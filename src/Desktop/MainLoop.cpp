@@ -5,6 +5,7 @@
 #include "Desktop/Window.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/RestWatch.h"
 #include "Engine/Services/Services.h"
 
 #include <SDL.h>
@@ -86,7 +87,9 @@ private:
                           .hasDepth = window_.HasDepth(),
                           .showsLast = !exposed && !resized});
         bool drawn = false;
-        application_.Step(Lap(), [&] { drawn = renderer_.Draw(); });
+        const double seconds = Lap();
+        application_.Step(seconds, [&] { drawn = renderer_.Draw(); });
+        ReportRest(seconds);
         // A picture that has not changed stays on show as it is.
         if (drawn || exposed || resized) {
             renderer_.Present();
@@ -100,6 +103,16 @@ private:
         std::this_thread::sleep_until(nextFrame_);
     }
 
+    /// With the developers' keys, tells the log when the screen comes to rest and when it moves again, which is when
+    /// a tool may measure what a still screen costs.
+    void ReportRest(double seconds) {
+        if (!application_.Options().developerKeys)
+            return;
+        const RestWatch::Change change = restWatch_.Frame(seconds, renderer_.LastFrame());
+        if (change != RestWatch::Change::None)
+            Log::Info("Screen {}", change == RestWatch::Change::Rested ? "at rest" : "moving");
+    }
+
     /// Seconds since the last call.
     double Lap() {
         const auto now = SteadyClock::now();
@@ -109,6 +122,7 @@ private:
     Application& application_;
     Window& window_;
     Renderer renderer_{Renderer::Smoothing::WithGpu};
+    RestWatch restWatch_;
     SteadyClock::time_point lapStart_ = SteadyClock::now();
     SteadyClock::time_point nextFrame_ = lapStart_;
     bool paused_ = false;

@@ -1,10 +1,12 @@
 #include "Content/Kit/Palette.h"
 #include "Content/Kit/Widgets.h"
 #include "Engine/Core/Screen.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Gl.h"
 #include "Engine/Render/Model.h"
+#include "Engine/Render/RestWatch.h"
 #include "Engine/Ui/Canvas.h"
 #include "Game/Gameplay/ObjectForMatch.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/GroundBoosterListener.h"
@@ -21,6 +23,7 @@ protected:
     void Open(bool onSurface = false) {
         window.emplace(Window::Kind::Offscreen, Screen::Get().size + (onSurface ? Pixels(60, 40) : Pixels(0)));
         renderer.emplace(Renderer::Smoothing::Never);
+        rest = {};
         surface.reset();
         if (onSurface)
             surface = window->CurrentViewport().surface;
@@ -54,14 +57,23 @@ protected:
     }
 
     /// Plays and draws `seconds`, and counts the frames that drew the field again, and those that drew anything.
+    /// The `rest` watch follows every frame.
     std::pair<int, int> Draw(double seconds) {
         std::pair<int, int> counts;
         for (long frame = std::lround(seconds / Playtest::kFrameTime); frame > 0; --frame) {
             Application::Get().Step(Playtest::kFrameTime, [&] { DrawOnce(); });
+            rest.Frame(Playtest::kFrameTime, renderer->LastFrame());
             counts.first += renderer->LastFrame().wholeField;
             counts.second += renderer->LastFrame().drawn;
         }
         return counts;
+    }
+
+    /// Plays and draws until the `rest` watch says the screen is at rest, `limit` seconds at most.
+    bool Settle(double limit) {
+        for (double played = 0; played < limit && !rest.AtRest(); played += 0.1)
+            Draw(0.1);
+        return rest.AtRest();
     }
 
     /// Plays one frame that is drawn as it comes, then whole, and counts the pixels that differ, and on a surface
@@ -141,6 +153,7 @@ protected:
     std::optional<Window> window;
     std::optional<Renderer> renderer;
     std::optional<Pixels> surface;
+    RestWatch rest;
     bool keepsPictures = true;
 };
 
@@ -183,13 +196,39 @@ TEST_F(StillScreenTest, CreaturesAtRestDrawOnlyWhereTheyMoveAndLookAsIfDrawnWhol
         SCOPED_TRACE(onSurface ? "on a surface" : "on a picture of its own");
         EnterLevelWithCreatures(onSurface);
         Draw(1);
+        // They never stand still, and yet the screen is at rest.
         for (int check = 0; check < 8; ++check) {
             const auto [whole, drawn] = Draw(0.25);
             EXPECT_EQ(whole, 0) << "check " << check;
             EXPECT_GT(drawn, 10) << "check " << check;
+            EXPECT_TRUE(rest.AtRest()) << "check " << check;
             EXPECT_EQ(PixelsOffTheWhole(), 0) << "check " << check;
         }
     }
+}
+
+TEST_F(StillScreenTest, ScreenIsAtRestOnlyWhileThePileSleeps) {
+    Boot(R"({"Level": 40})");
+    EnterLevel(Level({{"Duck", 30}}, {{"Apple", 30}, {"Donut", 30}, {"Camera", 30}}), 0);
+    Open();
+    // The pile falls in, which the frames draw whole.
+    Draw(RestWatch::kQuietSeconds);
+    EXPECT_FALSE(Physics::Asleep());
+    EXPECT_FALSE(rest.AtRest());
+    ASSERT_TRUE(Settle(20));
+    EXPECT_TRUE(Physics::Asleep());
+
+    // A body that falls out of sight onto a floor of its own costs its physics: no rest until it sleeps.
+    const Vec3 away(200, 0, 0);
+    NewObject("Floor").SetPosition(away).Add<Collider>(Collider::Cuboid{{10, 1, 10}});
+    Object& faller = NewObject("Faller").SetPosition(away + kUp * 4.f);
+    faller.Add<RigidBody>();
+    faller.Add<Collider>(Collider::Cuboid{});
+    for (int check = 0; check < 3; ++check) {
+        EXPECT_EQ(Draw(0.2).first, 0) << "check " << check;
+        EXPECT_FALSE(rest.AtRest()) << "check " << check;
+    }
+    EXPECT_TRUE(Settle(10));
 }
 
 TEST_F(StillScreenTest, FieldModelThatMovesIsDrawnAgainWhereItMovesAndLooksAsIfDrawnWhole) {

@@ -15,6 +15,8 @@ inline constexpr float kUnlimited = 1000;
 
 /// The nearest collider on one of `layers` that is not a trigger.
 std::optional<RayHit> Raycast(const Ray& ray, float maxLength = kUnlimited, LayerMask layers = kAllLayers);
+/// Whether every body that falls has come to rest and sleeps, as after the last step.
+bool Asleep();
 
 // The `Application` calls these.
 void Step();

@@ -91,6 +91,12 @@ void PhysicsWorld::Step() {
     ReportTriggers();
 }
 
+bool PhysicsWorld::Asleep() {
+    return std::ranges::none_of(proxies_, [](const auto& proxy) {
+        return proxy->IsCurrent() && proxy->IsDynamic() && proxy->Body().isInWorld() && proxy->Body().isActive();
+    });
+}
+
 void PhysicsWorld::ShowPoses(float fraction) {
     for (const auto& proxy : proxies_)
         if (proxy->IsCurrent())
@@ -134,6 +140,8 @@ void PhysicsWorld::Tell(const Overlap& overlap, void (Component::*hook)(Collider
 std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxLength, LayerMask layers) {
     return PerRun<PhysicsWorld>().Raycast(ray, maxLength, layers);
 }
+
+bool Physics::Asleep() { return PerRun<PhysicsWorld>().Asleep(); }
 
 void Physics::Step() { PerRun<PhysicsWorld>().Step(); }
 

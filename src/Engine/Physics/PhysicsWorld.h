@@ -14,6 +14,7 @@ public:
     btRigidBody* DynamicBodyOf(const RigidBody& body);
     std::optional<RayHit> Raycast(const Ray& ray, float maxLength, LayerMask layers);
     void Step();
+    bool Asleep();
     void ShowPoses(float fraction);
 
 private:
