@@ -411,3 +411,30 @@ TEST_F(StillScreenTest, ResizedScreenIsDrawnWhole) {
     EXPECT_EQ(renderer->ReadPicture().size, Pixels(600, 900));
     EXPECT_EQ(PixelsOffTheWhole(), 0);
 }
+
+TEST_F(StillScreenTest, LiftedModelsThatSwapPlacesInDepthAreMatchedByThemselves) {
+    EnterRestingLevel();
+    Play("press OpenLeavePopup");
+    Draw(3);
+    // Two outlined models lifted over the interface side by side, one of which steps to and fro along the view by
+    // too little to show, so that it lies in front of the other in one frame and behind it in the next.
+    const auto items = FindAll<ObjectForMatch>();
+    ASSERT_FALSE(items.empty());
+    const Object& model = items.front()->object();
+    const Quat eye = Camera::Main()->object().Rotation();
+    const Vec3 middle = model.Position();
+    std::vector<Object*> lifted;
+    for (const float side : {-1.f, 1.f}) {
+        Object& each = NewObject("Lifted").SetPosition(middle + eye * kRight * side).SetRotation(model.Rotation());
+        each.Add<Overlay>();
+        each.Add<MeshRenderer>(model.Get<MeshRenderer>()->mesh);
+        each.Add<Outline>().width = 5;
+        lifted.push_back(&each);
+    }
+    Draw(0.1);
+    for (int frame = 1; frame <= 12; ++frame) {
+        lifted[0]->SetPosition(middle - eye * kRight + eye * kForward * (frame % 2 == 0 ? 0.01f : -0.01f));
+        EXPECT_EQ(Draw(Playtest::kFrameTime).second, 0) << "frame " << frame;
+        EXPECT_EQ(PixelsOffTheWhole(), 0) << "frame " << frame;
+    }
+}

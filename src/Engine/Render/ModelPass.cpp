@@ -201,8 +201,8 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
 
     placed_.clear();
     lifted_.clear();
-    drawnLiftedPoses_.swap(liftedPoses_);
-    liftedPoses_.clear();
+    drawnLiftedPlaced_.swap(liftedPlaced_);
+    liftedPlaced_.clear();
     receivers_.clear();
     for (Item& item : items_) {
         const MeshRenderer& model = *item.renderer;
@@ -215,13 +215,18 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
             receivers_.push_back(SolidOf(BuffersOf(*model.mesh).bounds, item.toWorld));
             continue;
         }
-        if (const std::size_t index = liftedPoses_.size(); index < drawnLiftedPoses_.size())
-            KeepSlowMoverStill(pose, *model.mesh, drawnLiftedPoses_[index]);
+        // Matched by its renderer, since the order of drawing changes whenever two of them swap places in depth.
+        const auto before = std::ranges::lower_bound(drawnLiftedPlaced_, item.renderer, {}, &Placed::renderer);
+        if (before != drawnLiftedPlaced_.end() && before->renderer == item.renderer)
+            KeepSlowMoverStill(pose, *model.mesh, before->pose);
         item.toWorld = pose.toWorld;
         item.area = AreaOf(*model.mesh, pose);
-        const std::uint64_t look = Mixed(kFirstHash, pose);
-        lifted_.push_back({.look = look, .style = look, .area = item.area});
-        liftedPoses_.push_back(pose);
+        liftedPlaced_.push_back({&model, pose, item.area, {}, false});
+    }
+    std::ranges::sort(liftedPlaced_, {}, &Placed::renderer);
+    for (const Placed& each : liftedPlaced_) {
+        const std::uint64_t look = Mixed(kFirstHash, each.pose);
+        lifted_.push_back({.look = look, .style = look, .area = each.area});
     }
 
     // The shadow map is up to date, so an unchanged view and unchanged poses draw the same picture. A model that

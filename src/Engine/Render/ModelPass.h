@@ -23,7 +23,8 @@ public:
     /// look otherwise than in the last frame: where each model that moved, changed, came or went was and is, with
     /// what its shadow falls on, or all of it. It changes the bound target.
     Damage Prepare(const DrawList& list, const Camera& camera);
-    /// What each lifted model paints in this frame, in drawing order, its outlines included.
+    /// What each lifted model paints in this frame, its outlines included, in an order that stays while the same
+    /// models are lifted.
     std::span<const Painted> Lifted() const { return lifted_; }
     /// Into the bound target: the field's models, or the lifted ones, of which it skips those outside `area`, in
     /// pixels from the top left of the screen.
@@ -91,7 +92,7 @@ private:
     const Buffers& BuffersOf(const Mesh& mesh);
     /// Those of the mesh's bounds, in the world.
     std::array<Vec3, 8> Corners(const Mesh& mesh, const Mat4& toWorld);
-    /// A field's model as drawn, for finding what changed: the same renderer in a pose of its own.
+    /// A model as drawn, for finding what changed: the same renderer in a pose of its own.
     struct Placed {
         const MeshRenderer* renderer;
         Pose pose;
@@ -133,9 +134,9 @@ private:
     std::vector<Placed> drawnPlaced_;
     std::vector<Solid> receivers_; ///< Where the field's models are.
     float pixelsPerUnit_ = 1;
-    float shadowTexel_ = 0; ///< The side of one of the coarser map's pixels, in the world.
-    std::vector<Painted> lifted_;
-    std::vector<Pose> liftedPoses_;      ///< As drawn, in drawing order.
-    std::vector<Pose> drawnLiftedPoses_; ///< Those of the last frame.
-    std::vector<const Item*> drawn_;     ///< Those that the last `Draw` drew.
+    float shadowTexel_ = 0;                 ///< The side of one of the coarser map's pixels, in the world.
+    std::vector<Painted> lifted_;           ///< In the order of their renderers.
+    std::vector<Placed> liftedPlaced_;      ///< The lifted models, in the order of their renderers; they cast none.
+    std::vector<Placed> drawnLiftedPlaced_; ///< Those of the last frame.
+    std::vector<const Item*> drawn_;        ///< Those that the last `Draw` drew.
 };
