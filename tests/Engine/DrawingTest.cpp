@@ -146,6 +146,62 @@ TEST_F(DrawingTest, WorldSpriteThatTurnsOffTheScreenIsNeitherPaintedNorDrawn) {
     }
 }
 
+TEST_F(DrawingTest, PictureIsPaintedWithinTheOutlineOfWhatShowsOfItAndLooksAsAWholeQuadOfIt) {
+    /// A disc and two lone texels, one of them at the edge, on a clear square; painted within its outline or whole.
+    struct Stamp : Picture {
+        Stamp() : Picture("Stamp"), bitmap(Pixels(120)) {
+            for (int y = 0; y < bitmap.size.y; ++y)
+                for (int x = 0; x < bitmap.size.x; ++x)
+                    if (glm::distance(Vec2(x, y) + 0.5f, Vec2(60)) < 30)
+                        bitmap.At(x, y) = {255, 0, 0, 255};
+            bitmap.At(100, 15) = Bitmap::Pixel(255);
+            bitmap.At(0, 117) = {0, 255, 0, 255};
+            outline = bitmap.Outline();
+        }
+        void Paint(Painter& painter, const Rect& area) const override {
+            if (!region)
+                region = painter.Store(bitmap);
+            painter.Quad(area, region, {}, outlined ? std::span(outline) : std::span<const Vec2>());
+        }
+        Bitmap bitmap;
+        std::vector<Vec2> outline;
+        bool outlined = true;
+        mutable Region region;
+    };
+    const auto stamp = std::make_shared<Stamp>();
+    ASSERT_GE(stamp->outline.size(), 3u);
+    Object& shown = canvas.Child("Stamp").Add<Image>(stamp).object();
+    struct Case {
+        float side;
+        float degrees;
+        Vec2 offset;
+    };
+    // Shrunk and enlarged, so that filtering spreads a texel over many pixels, turned, and between pixels.
+    for (const auto [side, degrees, offset] :
+         {Case{900, 0, {0, 0}}, Case{900, 45, {3, 7}}, Case{2600, 17, {-4, 2}}, Case{530, 100, {5, 5}}}) {
+        shown.SetSize(Vec2(side)).SetAnchoredPosition(offset).SetLocalRotation(Euler(0, 0, degrees));
+        stamp->outlined = true;
+        const Bitmap within = Draw();
+        stamp->outlined = false;
+        const Bitmap whole = Draw();
+        // The triangles of each interpolate a texel's place a little apart: a level at most, at a few pixels.
+        int differing = 0;
+        int mostOff = 0;
+        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+            const glm::ivec4 step = glm::abs(glm::ivec4(within.pixels[i]) - glm::ivec4(whole.pixels[i]));
+            differing += step != glm::ivec4(0);
+            mostOff = std::max({mostOff, step.r, step.g, step.b, step.a});
+        }
+        EXPECT_LE(mostOff, 1) << side << " turned " << degrees;
+        EXPECT_LT(differing, int(whole.pixels.size()) / 1000) << side << " turned " << degrees;
+    }
+    // One that an outline would spare little of has none.
+    Bitmap nearlyFull(Pixels(120));
+    std::ranges::fill(nearlyFull.pixels, Bitmap::Pixel(255));
+    nearlyFull.At(0, 0) = Bitmap::Pixel(0);
+    EXPECT_TRUE(nearlyFull.Outline().empty());
+}
+
 TEST_F(DrawingTest, ModelThatMovesIsDrawnAgainWhereItAndItsShadowWereAndAreAsIfDrawnWhole) {
     camera.shadowDepth = 9;
     camera.lightDirection = {1, 0, 1};

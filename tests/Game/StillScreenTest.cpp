@@ -381,6 +381,36 @@ TEST_F(StillScreenTest, SlowMoverIsDrawnAgainOnceItsMoveShows) {
     }
 }
 
+TEST_F(StillScreenTest, TurningPictureIsDrawnAgainOnceWhatShowsOfItMoves) {
+    // The menu's wheel, whose corners are clear, turns slowly from where its corners point along the axes.
+    EnterRestingLevel();
+    Play("press OpenLeavePopup");
+    Draw(3);
+    Object& canvas = NewCanvas("Wheel", 50);
+    constexpr float kSide = 400;
+    const float units = kSide / canvas.Get<Canvas>()->PixelsPerUnit();
+    Object& wheel = AddImage(canvas, Box::At(0, 0, units, units), "Cities/FerrisWheel").object();
+    /// Draws it turned so far that its rim has moved by `rim` pixels, and says whether that was drawn.
+    const auto turn = [&](float rim) {
+        wheel.SetLocalRotation(Euler(0, 0, 45 + glm::degrees(rim / (kSide / 2))));
+        const int drawn = Draw(Playtest::kFrameTime).second;
+        EXPECT_EQ(PixelsOffTheWhole(), 0) << "turned by " << rim;
+        return drawn;
+    };
+    turn(0);
+    // Its rim moves by four fifths of a pixel and its corners by over one: nothing that shows moved a pixel.
+    int drawn = 0;
+    for (int frame = 1; frame <= 8; ++frame)
+        drawn += turn(0.1f * float(frame));
+    EXPECT_EQ(drawn, 0);
+    // A fifth of a pixel a frame at its rim: drawn again every fifth frame, where its corners would make it every
+    // fourth.
+    drawn = 0;
+    for (int frame = 1; frame <= 60; ++frame)
+        drawn += turn(0.8f + 0.2f * float(frame));
+    EXPECT_NEAR(drawn, 12, 1);
+}
+
 TEST_F(StillScreenTest, LargeMoverIsDrawnOverAKeptBackdropAndLooksAsIfDrawnWhole) {
     EnterRestingLevel();
     // Over a still picture, a small graphic moves now and then under a large one that turns, and another lies still

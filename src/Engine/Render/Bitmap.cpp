@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <memory>
+#include <numbers>
 #include <stdexcept>
 
 namespace {
@@ -62,6 +64,64 @@ Bitmap Bitmap::Trimmed(Pixels& corner) const {
         for (int x = first.x; x <= last.x; ++x)
             trimmed.At(x - corner.x, y - corner.y) = At(x, y);
     return trimmed;
+}
+
+std::vector<Vec2> Bitmap::Outline() const {
+    using Point = glm::dvec2;
+    std::array<Point, kOutlineSides> normals;
+    for (int side = 0; side < kOutlineSides; ++side) {
+        const double angle = 2 * std::numbers::pi * side / kOutlineSides;
+        normals[side] = {std::cos(angle), std::sin(angle)};
+    }
+    // How far the texels reach along each normal. A texel's colour reaches a texel beyond it when filtered; one more
+    // is spare for the rounding of where a pixel samples.
+    std::array<double, kOutlineSides> reach;
+    reach.fill(-1e30);
+    bool any = false;
+    for (int y = 0; y < size.y; ++y) {
+        const auto row = std::span(pixels).subspan(std::size_t(y) * size.x, size.x);
+        const auto first = std::ranges::find_if(row, [](Pixel pixel) { return pixel != Pixel(0); });
+        if (first == row.end())
+            continue;
+        any = true;
+        const auto last = std::find_if(row.rbegin(), row.rend(), [](Pixel pixel) { return pixel != Pixel(0); });
+        // In a row, the first and the last texels reach furthest, at the corners of what they reach.
+        for (const int x : {int(first - row.begin()), int(row.rend() - last) - 1})
+            for (const Point corner :
+                 {Point(x - 1, y - 1), Point(x + 2, y - 1), Point(x - 1, y + 2), Point(x + 2, y + 2)})
+                for (int side = 0; side < kOutlineSides; ++side)
+                    reach[side] =
+                        std::max(reach[side], glm::dot(normals[side], glm::clamp(corner, Point(0), Point(size))));
+    }
+    if (!any)
+        return {};
+    // Each side touches what it encloses, so each meets the next at a corner, though some corners coincide.
+    std::vector<Point> corners;
+    for (int side = 0; side < kOutlineSides; ++side) {
+        const int next = (side + 1) % kOutlineSides;
+        const Point a = normals[side];
+        const Point b = normals[next];
+        const Point corner = Point(reach[side] * b.y - reach[next] * a.y, a.x * reach[next] - b.x * reach[side]) /
+                             (a.x * b.y - a.y * b.x);
+        if (corners.empty() || glm::distance(corners.back(), corner) > 1e-3)
+            corners.push_back(glm::clamp(corner, Point(0), Point(size)));
+    }
+    while (corners.size() > 1 && glm::distance(corners.front(), corners.back()) <= 1e-3)
+        corners.pop_back();
+    double twiceArea = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point a = corners[i];
+        const Point b = corners[(i + 1) % corners.size()];
+        twiceArea += a.x * b.y - a.y * b.x;
+    }
+    const double whole = double(size.x) * size.y;
+    const double spared = whole - std::abs(twiceArea) / 2;
+    if (corners.size() < 3 || spared < whole / 10 || spared < kSparedByOutline)
+        return {};
+    std::vector<Vec2> fractions;
+    for (const Point corner : corners)
+        fractions.push_back(Vec2(corner / Point(size)));
+    return fractions;
 }
 
 void Bitmap::SavePng(const std::string& path) const {

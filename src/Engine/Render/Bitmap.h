@@ -24,6 +24,13 @@ struct Bitmap {
     Bitmap Reduced(Pixels limit) const;
     /// Cut down to what is drawn plus a clear border; `corner` gets where that starts in this one.
     Bitmap Trimmed(Pixels& corner) const;
+    /// The corners, one after the other round it, of a convex polygon of at most `kOutlineSides` sides around every
+    /// texel that is not clear, as far as filtering carries it, in fractions of the size from the top left. None
+    /// where that spares less than a tenth of it or than `kSparedByOutline` texels: there a quad's two triangles
+    /// cost less than the polygon's.
+    std::vector<Vec2> Outline() const;
+    static constexpr int kOutlineSides = 16;
+    static constexpr int kSparedByOutline = 64 * 64;
     /// Throws on failure.
     void SavePng(const std::string& path) const;
 

@@ -29,7 +29,7 @@ float FittedRadius(const Rect& area, float radius) {
 
 Region Painter::Store(const Bitmap& bitmap) { return atlas_.Add(bitmap); }
 
-void Painter::Quad(const Rect& area, const Region& region, const Gradient& fill) {
+void Painter::Quad(const Rect& area, const Region& region, const Gradient& fill, std::span<const Vec2> outline) {
     const Rect shown = area.Intersect(brush.crop);
     if (shown.IsEmpty() || !region)
         return;
@@ -43,11 +43,22 @@ void Painter::Quad(const Rect& area, const Region& region, const Gradient& fill)
         const Color color = Lerp(fill.top, fill.bottom, fraction.y) * brush.tint;
         return Vertex{brush.toClip * Vec4(x, y, 0, 1), region.uv.At(fraction), Premultiplied(color, brush.additive)};
     };
-    const Vertex bottomLeft = corner(shown.min.x, shown.min.y);
-    const Vertex topRight = corner(shown.max.x, shown.max.y);
-    vertices_.insert(vertices_.end(), {bottomLeft, corner(shown.min.x, shown.max.y), topRight, bottomLeft, topRight,
-                                       corner(shown.max.x, shown.min.y)});
-    batches_.back().vertexCount += 6;
+    const std::size_t before = vertices_.size();
+    if (outline.size() >= 3 && shown == area) {
+        // A fan of triangles, from the first corner.
+        const auto at = [&](Vec2 fraction) {
+            return corner(Lerp(area.min.x, area.max.x, fraction.x), Lerp(area.max.y, area.min.y, fraction.y));
+        };
+        const Vertex first = at(outline.front());
+        for (std::size_t i = 1; i + 1 < outline.size(); ++i)
+            vertices_.insert(vertices_.end(), {first, at(outline[i]), at(outline[i + 1])});
+    } else {
+        const Vertex bottomLeft = corner(shown.min.x, shown.min.y);
+        const Vertex topRight = corner(shown.max.x, shown.max.y);
+        vertices_.insert(vertices_.end(), {bottomLeft, corner(shown.min.x, shown.max.y), topRight, bottomLeft, topRight,
+                                           corner(shown.max.x, shown.min.y)});
+    }
+    batches_.back().vertexCount += int(vertices_.size() - before);
 }
 
 void Painter::Sliced(const Rect& area, const Region& region, Vec2 border, Vec2 sourceBorder, const Gradient& fill) {

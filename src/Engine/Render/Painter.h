@@ -66,8 +66,10 @@ public:
     /// False once this frame has spent its time on new bitmaps; what is still missing waits for the next.
     bool MayRasterize() const { return std::chrono::steady_clock::now() < deadline_; }
     Region Store(const Bitmap& bitmap);
-    /// An empty region paints nothing.
-    void Quad(const Rect& area, const Region& region, const Gradient& fill = {});
+    /// An empty region paints nothing. Given the `outline` of its bitmap (`Bitmap::Outline`) and a crop that leaves
+    /// the area whole, only what lies within that outline is painted: the clear texels around it neither cost a
+    /// renderer nor count as painted.
+    void Quad(const Rect& area, const Region& region, const Gradient& fill = {}, std::span<const Vec2> outline = {});
     /// Keeps the corners (`border` wide, `sourceBorder` of the region) and stretches the rest.
     void Sliced(const Rect& area, const Region& region, Vec2 border, Vec2 sourceBorder, const Gradient& fill = {});
     void Solid(const Rect& area, const Gradient& fill = {});

@@ -31,29 +31,33 @@ public:
     float Aspect() const override { return aspect_; }
 
     void Paint(Painter& painter, const Rect& area) const override {
-        painter.Quad(area, AtWidth(painter, std::max(area.Size().x, area.Size().y * aspect_)));
+        if (const Raster* raster = AtWidth(painter, std::max(area.Size().x, area.Size().y * aspect_)))
+            painter.Quad(area, raster->region, {}, raster->outline);
     }
 
-    Region AtWidth(Painter& painter, float units) const {
+    struct Raster {
+        float width;
+        Region region;
+        std::vector<Vec2> outline; ///< Of what shows of its bitmap.
+    };
+
+    /// Null while there is none yet.
+    const Raster* AtWidth(Painter& painter, float units) const {
         const float width = std::clamp(units * painter.brush.pixelsPerUnit, 4.f, kLargestSide * std::min(aspect_, 1.f));
         std::erase_if(rasters_, [](const Raster& raster) { return !raster.region; });
         for (const Raster& raster : rasters_)
             if (raster.width >= width * 0.95f && raster.width <= width * 1.6f)
-                return raster.region;
+                return &raster;
         if (!painter.MayRasterize())
-            return rasters_.empty() ? Region() : rasters_.back().region;
+            return rasters_.empty() ? nullptr : &rasters_.back();
         // Small pictures get some extra, so that they stay crisp between pixels.
         const float made = std::ceil(width < 200 ? width * 1.5f : width);
-        rasters_.push_back({made, painter.Store(rasterize_(painter, glm::ceil(Vec2(made, made / aspect_))))});
-        return rasters_.back().region;
+        const Bitmap bitmap = rasterize_(painter, glm::ceil(Vec2(made, made / aspect_)));
+        rasters_.push_back({made, painter.Store(bitmap), bitmap.Outline()});
+        return &rasters_.back();
     }
 
 private:
-    struct Raster {
-        float width;
-        Region region;
-    };
-
     float aspect_;
     Rasterizer rasterize_;
     mutable std::vector<Raster> rasters_;
@@ -64,7 +68,8 @@ struct SlicedPicture : Picture {
         : Picture(whole->name), source(std::move(whole)), sourceBorder(sourceShare), border(units) {}
 
     void Paint(Painter& painter, const Rect& area) const override {
-        painter.Sliced(area, source->AtWidth(painter, border / sourceBorder), Vec2(border), Vec2(sourceBorder));
+        const auto* raster = source->AtWidth(painter, border / sourceBorder);
+        painter.Sliced(area, raster ? raster->region : Region(), Vec2(border), Vec2(sourceBorder));
     }
 
     std::shared_ptr<const RasterPicture> source;
