@@ -71,11 +71,14 @@ MEDIUM = Label("Medium", 14, (9, 12, 12), (0.68, 0.9), (0.3, 0.28), 1 / 10, 1 / 
 # After the first ten, a hard level hides its goal objects in a smaller pile than a medium one: the deeper the pile,
 # the more a run's time depends on how deep the last goal objects lie, and a level whose runs spread that much can't
 # leave a player little time and still be won. A hard level lays them on top, where its runs spread little, and leaves
-# a fifth of its time, so that a slower player still wins most hard levels within three tries. A run is mostly a tap
-# for each goal object, so a very hard level, which leaves little, is won at a slower pace only on a start that takes
-# much less digging than the median: it buries its goal objects in a deeper pile on most starts and leaves them on top
-# on the rest. Its runs spread the more for it, so it lets a few more of them be lost.
-HARD = Label("Hard", 21, (15, 18, 21), (0.86, 0.62), (0.2, 0.2), 1 / 17, 1 / 4, 0)
+# 18% of its time: a run at a tap every 2.5 s takes about 1.24 times as long, so it is won only where the run at PACE
+# leaves over about 19%, and with less to spare a slower player would lose most hard levels three times. A run is
+# mostly a tap for each goal object, so a very hard level, which leaves little, is won at a slower pace only on a start
+# that takes much less digging than the median: it buries its goal objects in a deeper pile on most starts and leaves
+# them on top on the rest. Its runs spread the more for it, so it lets a few more of them be lost. A deeper pile still
+# (0.9 of the largest) parts the two kinds of start further but spreads the buried ones so widely that a very hard level
+# leaves more on the median, not less.
+HARD = Label("Hard", 21, (15, 18, 21), (0.86, 0.62), (0.18, 0.18), 1 / 17, 1 / 4, 0)
 VERY_HARD = Label("VeryHard", float("inf"), (24, 27, 30, 36, 42), (1.0, 0.75), (0.04, 0.02), 1 / 12, 1 / 4, 0.7)
 LABELS = {label.term: label for label in (EASY, MEDIUM, HARD, VERY_HARD)}
 # Of ten levels, two hard and a very hard one, each after easier ones. A win pays 20 coins and the seconds left, so
