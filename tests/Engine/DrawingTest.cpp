@@ -184,16 +184,8 @@ TEST_F(DrawingTest, PictureIsPaintedWithinTheOutlineOfWhatShowsOfItAndLooksAsAWh
         const Bitmap within = Draw();
         stamp->outlined = false;
         const Bitmap whole = Draw();
-        // The triangles of each interpolate a texel's place a little apart: a level at most, at a few pixels.
-        int differing = 0;
-        int mostOff = 0;
-        for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
-            const glm::ivec4 step = glm::abs(glm::ivec4(within.pixels[i]) - glm::ivec4(whole.pixels[i]));
-            differing += step != glm::ivec4(0);
-            mostOff = std::max({mostOff, step.r, step.g, step.b, step.a});
-        }
-        EXPECT_LE(mostOff, 1) << side << " turned " << degrees;
-        EXPECT_LT(differing, int(whole.pixels.size()) / 1000) << side << " turned " << degrees;
+        // The triangles of each interpolate a texel's place a little apart.
+        EXPECT_TRUE(SameButForRounding(within, whole)) << side << " turned " << degrees;
     }
     // One that an outline would spare little of has none.
     Bitmap nearlyFull(Pixels(120));

@@ -343,17 +343,8 @@ TEST_F(StillScreenTest, PictureDrawnOnASurfaceIsTheOneOfItsOwn) {
             own.Draw();
             itsOwn = own.ReadPicture();
         });
-        ASSERT_EQ(onSurface.size, itsOwn.size);
-        // Blending rounds a little differently on the window's format: a level at most, at a few edges.
-        int off = 0;
-        int mostOff = 0;
-        for (std::size_t i = 0; i < itsOwn.pixels.size(); ++i) {
-            const glm::ivec4 step = glm::abs(glm::ivec4(onSurface.pixels[i]) - glm::ivec4(itsOwn.pixels[i]));
-            off += step != glm::ivec4(0);
-            mostOff = std::max({mostOff, step.r, step.g, step.b, step.a});
-        }
-        EXPECT_LE(mostOff, 1);
-        EXPECT_LT(off, int(itsOwn.pixels.size()) / 1000);
+        // Blending rounds a little differently on the window's format, at a few edges.
+        EXPECT_TRUE(SameButForRounding(onSurface, itsOwn));
         EXPECT_EQ(LitBarCorners(), 0);
     }
 }

@@ -3,6 +3,7 @@
 #include "Desktop/Folders.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Render/Bitmap.h"
 #include "Engine/Storage/Json.h"
 #include "Engine/Ui/Canvas.h"
 #include "Playtest/Commands.h"
@@ -52,6 +53,21 @@ SandboxTest::~SandboxTest() {
     EXPECT_THAT(unexpected, testing::IsEmpty()) << "Errors were logged";
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
+}
+
+testing::AssertionResult SameButForRounding(const Bitmap& one, const Bitmap& other) {
+    if (one.size != other.size)
+        return testing::AssertionFailure() << "the pictures are of different sizes";
+    int off = 0;
+    int mostOff = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i) {
+        const glm::ivec4 step = glm::abs(glm::ivec4(one.pixels[i]) - glm::ivec4(other.pixels[i]));
+        off += step != glm::ivec4(0);
+        mostOff = std::max({mostOff, step.r, step.g, step.b, step.a});
+    }
+    if (mostOff <= 1 && off < std::ssize(one.pixels) / 1000)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << off << " pixels differ, by up to " << mostOff << " levels";
 }
 
 int SandboxTest::Logged(const std::string& text) const {
