@@ -101,6 +101,43 @@ TEST_F(PlayTest, ListedLevelLaysItsGoalObjectsAtTheBottomOrTheTopOfThePileOrThro
     EXPECT_LE(buried, 3);
 }
 
+TEST_F(PlayTest, SeededStartsOfEachLevelDrawWhereTheGoalObjectsLieApartFromTheOtherLevels) {
+    // Whether a start buries its goal objects: as they fall, they lie lower than the rest of the pile on the mean.
+    const auto buried = [] {
+        const auto meanHeight = [](const GameManager::Objects& objects) {
+            float sum = 0;
+            for (const auto& item : objects)
+                sum += item->object().Position().y;
+            return sum / float(objects.size());
+        };
+        const GameManager& game = *GameManager::Instance();
+        return meanHeight(game.questSpawnedObjects) < meanHeight(game.normalSpawnedObjects);
+    };
+    // The way to every level draws the same numbers, so that a level's start must not hang on them.
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        options.application.seed = seed;
+        int buriedStarts = 0;
+        for (int number = 11; number <= 18; ++number) {
+            std::filesystem::remove_all(options.application.dataFolder);
+            std::filesystem::create_directories(options.application.dataFolder);
+            Boot(fmt::format(R"({{"Level": {}}})", number));
+            LevelDataItem level = Level({{"Duck", 3}}, {{"Donut", 6}, {"Suitcase", 6}});
+            level.buriedGoals = 0.5f;
+            EnterLevel(level, 0);
+            buriedStarts += buried();
+            if (number == 11) {
+                // Played again in the same run, the level draws a new start.
+                const Vec3 first = GameManager::Instance()->questSpawnedObjects.at(0)->object().Position();
+                EnterLevel(level, 0);
+                EXPECT_NE(GameManager::Instance()->questSpawnedObjects.at(0)->object().Position(), first);
+            }
+            Kill();
+        }
+        EXPECT_GT(buriedStarts, 0) << "seed " << seed;
+        EXPECT_LT(buriedStarts, 8) << "seed " << seed;
+    }
+}
+
 TEST_F(PlayTest, ObjectsJoinTheirKindAndThreeMerge) {
     Boot();
     EnterLevel(FourKinds(6));

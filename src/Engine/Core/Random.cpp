@@ -4,16 +4,36 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <random>
 
 namespace {
 
-// The standard fixes this engine's output but not the distributions', so those are spelled out below.
-std::uint64_t Next() { return PerRun<std::mt19937_64>()(); }
+struct Draws {
+    // The standard fixes this engine's output and how a seed sequence seeds it, but not the distributions', so those
+    // are spelled out below.
+    std::mt19937_64 engine;
+    std::uint64_t seed = 0;
+    std::map<std::uint64_t, std::uint32_t> streamsStarted;
+};
+
+std::uint64_t Next() { return PerRun<Draws>().engine(); }
 
 } // namespace
 
-void Random::Seed(std::uint64_t seed) { PerRun<std::mt19937_64>().seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    Draws& draws = PerRun<Draws>();
+    draws.engine.seed(seed);
+    draws.seed = seed;
+    draws.streamsStarted.clear();
+}
+
+void Random::StartStream(std::uint64_t key) {
+    Draws& draws = PerRun<Draws>();
+    const auto low = [](std::uint64_t value) { return std::uint32_t(value); };
+    std::seed_seq stream{low(draws.seed), low(draws.seed >> 32), low(key), low(key >> 32), draws.streamsStarted[key]++};
+    draws.engine.seed(stream);
+}
 
 int Random::Int(int lowest, int highest) {
     if (highest <= lowest)

@@ -10,6 +10,10 @@
 namespace Random {
 
 void Seed(std::uint64_t seed);
+/// From here on, draws from a stream of the seed, `key` and how many streams of `key` were started before since the
+/// seed was set, so that what follows does not hang on what was drawn before it: two keys draw apart under one seed,
+/// a key started again draws afresh, and the same seed and script still replay a run exactly.
+void StartStream(std::uint64_t key);
 
 int Int(int lowest, int highest); ///< Both ends included.
 float Float(float from, float to);

@@ -57,6 +57,9 @@ void GameManager::OnUpdate() {
 
 Task<> GameManager::StartLevel() {
     currentLevelData = LevelDataManager::Instance()->CurrentLevel();
+    // A start is drawn from the level's own stream, so that under a fixed seed each level samples its starts apart
+    // from the others, although the same few numbers are drawn on the way to nearly every level.
+    Random::StartStream(std::uint64_t(Player::ins().Level));
     for (const ItemLevelData& goal : currentLevelData->goals)
         if (!questDictionary.emplace(goal.id, goal.count).second)
             throw std::runtime_error("The level names the goal '" + goal.id + "' twice");
