@@ -459,3 +459,39 @@ TEST_F(StillScreenTest, LiftedModelsThatSwapPlacesInDepthAreMatchedByThemselves)
         EXPECT_EQ(PixelsOffTheWhole(), 0) << "frame " << frame;
     }
 }
+
+TEST_F(StillScreenTest, LiftedModelsCoverOnlyWhereTheyLie) {
+    // Lifted models are drawn before what lies under them, which is then drawn only where none of them was: with
+    // or without the lifted models (the goal's, and an outlined one in its place), the picture drawn whole is the
+    // same but for the few pixels that they cover.
+    for (const bool onSurface : {false, true}) {
+        SCOPED_TRACE(onSurface ? "on a surface" : "on a picture of its own");
+        EnterRestingLevel(onSurface);
+        const auto items = FindAll<ObjectForMatch>();
+        ASSERT_FALSE(items.empty());
+        const Object& model = items.front()->object();
+        Object& lifted = NewObject("Lifted").SetPosition(model.Position()).SetRotation(model.Rotation());
+        lifted.Add<Overlay>();
+        lifted.Add<MeshRenderer>(model.Get<MeshRenderer>()->mesh);
+        lifted.Add<Outline>().width = 5;
+        Draw(Playtest::kFrameTime);
+        Bitmap with;
+        Bitmap without;
+        renderer->ReusePictures(false);
+        Application::Get().Step(Playtest::kFrameTime, [&] {
+            DrawOnce();
+            with = Shown();
+            for (const auto& overlay : FindAll<Overlay>())
+                if (overlay->IsEnabled())
+                    overlay->object().SetActive(false);
+            DrawOnce();
+            without = Shown();
+        });
+        renderer->ReusePictures(true);
+        int covered = 0;
+        for (std::size_t i = 0; i < with.pixels.size(); ++i)
+            covered += with.pixels[i] != without.pixels[i];
+        EXPECT_GT(covered, 200);
+        EXPECT_LT(covered, int(with.pixels.size()) / 50);
+    }
+}

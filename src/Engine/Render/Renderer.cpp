@@ -331,10 +331,13 @@ struct Renderer::Implementation {
         glDepthMask(GL_TRUE);
     }
 
-    /// Draws `picture` over the whole of the picture in the bound target; `exact` when the two are of a size. A
-    /// draw and not a copy between targets, which a software renderer takes as the end of a batch of work.
-    void Stretch(GLuint picture, bool exact) {
-        glDisable(GL_DEPTH_TEST);
+    /// Draws `picture` over the whole of the picture in the bound target; `exact` when the two are of a size; and
+    /// `tested` against the depth as the caller set it up, without changing it. A draw and not a copy between
+    /// targets, which a software renderer takes as the end of a batch of work.
+    void Stretch(GLuint picture, bool exact, bool tested = false) {
+        tested ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+        glDepthMask(tested ? GL_FALSE : GL_TRUE);
+        glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         auto& program = exact ? exactCopy : copy;
         (program ? *program : program.emplace(kCopyVertex, exact ? kExactFragment : kFlatFragment)).Use();
@@ -466,10 +469,10 @@ struct Renderer::Implementation {
         const bool sameSize = field && field->Size() == screen.size;
         // What lies under all but the field's picture: that picture, or a cleared one and what is painted first.
         const std::size_t lowest = field ? stages.field : 0;
-        const auto drawBase = [&](const Rect& area) {
+        const auto drawBase = [&](const Rect& area, bool tested) {
             Scissor(kEverywhere, area, placing);
             if (field)
-                return Stretch(fieldPicture, sameSize);
+                return Stretch(fieldPicture, sameSize, tested);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         };
         // A picture drawn whole or mostly, as when graphics come or go under the backdrop's top, is drawn without
@@ -480,7 +483,7 @@ struct Renderer::Implementation {
         const GLuint backdropPicture = overBackdrop
                                            ? KeepBackdrop(backdropChanges,
                                                           [&](const Rect& area) {
-                                                              drawBase(area);
+                                                              drawBase(area, false);
                                                               DrawBatches(lowest, stages.backdrop, false, area);
                                                           })
                                            : 0;
@@ -503,19 +506,26 @@ struct Renderer::Implementation {
             Sized(frame, screen.size).Bind();
         }
         const auto drawArea = [&](const Rect& area, bool overKept) {
-            if (overKept) {
-                Scissor(kEverywhere, area, placing);
-                Stretch(backdropPicture, true);
-            } else {
-                drawBase(area);
-            }
             const std::size_t from = overKept ? stages.backdrop : lowest;
-            DrawBatches(std::min(from, stages.underOverlay), stages.underOverlay, false, area);
+            // Lifted models are opaque, so they go first, and what lies under them is drawn only where none of them
+            // was, where the depth is still the cleared one: a picture put back costs a software renderer by the
+            // pixel.
             if (liftedModels) {
+                Scissor(kEverywhere, area, placing);
                 glClear(GL_DEPTH_BUFFER_BIT);
                 Models().Draw(true, area);
-                Scissor(kEverywhere, area, placing);
+                glDepthRangef(1, 1);
+                glDepthFunc(GL_LEQUAL);
             }
+            if (overKept) {
+                Scissor(kEverywhere, area, placing);
+                Stretch(backdropPicture, true, liftedModels);
+            } else {
+                drawBase(area, liftedModels);
+            }
+            DrawBatches(std::min(from, stages.underOverlay), stages.underOverlay, liftedModels, area);
+            glDepthRangef(0, 1);
+            glDepthFunc(GL_LESS);
             DrawBatches(std::max(from, stages.underOverlay), stages.all, false, area);
         };
         // Where the backdrop is out of date, the part is drawn whole.
