@@ -243,3 +243,84 @@ TEST_F(DrawingTest, ModelThatMovesIsDrawnAgainWhereItAndItsShadowWereAndAreAsIfD
         }
     }
 }
+
+TEST_F(DrawingTest, ClosedConvexShapesOfAMeshHaveCoresAndOthersNone) {
+    const Shapes::Surface surface{.segments = 16, .rings = 10};
+    struct Case {
+        const char* name;
+        std::vector<Facet> facets;
+        float least;
+        float most;
+    };
+    // A ball's core reaches nearly its surface and a box's its faces; a ring and an open bowl have none, and the
+    // crease at a cone's rim does not split it.
+    for (const auto& [name, facets, least, most] :
+         std::vector<Case>{{"ball", Shapes::Blob(Vec3(2), Vec2(1), surface), 0.95f, 1},
+                           {"box", Shapes::Extrusion({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, 2, 0, {}), 0.999f, 1},
+                           {"cone", Shapes::Lathe({{0, 0}, {1, 0}, {0, 2}}, surface), 0.1f, 0.5f},
+                           {"ring", Shapes::Torus(1, 0.3f, 360, surface), 0, 0},
+                           {"bowl", Shapes::Lathe({{0, 0}, {1, 0}, {1, 1}}, surface), 0, 0}}) {
+        Mesh mesh;
+        mesh.AddSolid(facets, 40);
+        const auto cores = mesh.Cores();
+        ASSERT_EQ(cores.size(), mesh.vertices.size()) << name;
+        for (const Mesh::Core& core : cores) {
+            EXPECT_GE(core.radius, least) << name;
+            EXPECT_LE(core.radius, most) << name;
+        }
+    }
+    // Two balls in one mesh have one core each.
+    Mesh ball;
+    ball.AddSolid(Shapes::Blob(Vec3(2), Vec2(1), surface), 40);
+    Mesh two;
+    two.Append(ball, {0, 0, 0});
+    two.Append(ball, {5, 0, 0});
+    const auto cores = two.Cores();
+    EXPECT_NEAR(cores.front().center.x, 0, 1e-4f);
+    EXPECT_NEAR(cores.back().center.x, 5, 1e-4f);
+}
+
+TEST_F(DrawingTest, OutlineLeavesOutWhatItsShapesHideAndLooksAsIfDrawnWhole) {
+    // A ball with an eye sunk into it and a thin plate, which turn in turns, each with a wide outline: the ball's
+    // front hides much of the far side of its own outline and of its eye's, but the plate's hides nothing.
+    const Shapes::Surface surface{.segments = 18, .rings = 12, .color = kWhite};
+    auto body = std::make_shared<Mesh>();
+    body->AddSolid(Shapes::Blob(Vec3(4), Vec2(1), surface), 40);
+    Mesh eye;
+    eye.AddSolid(Shapes::Blob(Vec3(1.2f), Vec2(1), surface), 40);
+    body->Append(eye, {0.8f, 0.6f, -1.5f});
+    auto plate = std::make_shared<Mesh>();
+    plate->AddSolid(Shapes::Blob({3, 0.2f, 2.2f}, Vec2(1), {.segments = 8, .rings = 4, .color = kWhite}), 40);
+    std::vector<Object*> turning;
+    for (const auto& [mesh, position] : {std::pair(body, Vec3(-1, 2, 8)), std::pair(plate, Vec3(1, -4.5f, 6))}) {
+        Object& model = NewObject("Model").SetPosition(position);
+        model.Add<MeshRenderer>(mesh).tint = kRed;
+        model.Add<Outline>().width = 20;
+        turning.push_back(&model);
+    }
+    Draw();
+    for (int frame = 1; frame <= 12; ++frame) {
+        turning[frame % 2]->SetRotation(Euler(float(frame) * 9, float(frame) * 14, float(frame) * 5));
+        Bitmap part;
+        Bitmap whole;
+        Renderer::Frame first;
+        Renderer::Frame reference;
+        application->Step(Playtest::kFrameTime, [&] {
+            renderer.Draw();
+            first = renderer.LastFrame();
+            part = renderer.ReadPicture();
+            renderer.ReusePictures(false);
+            renderer.Draw();
+            reference = renderer.LastFrame();
+            whole = renderer.ReadPicture();
+            renderer.ReusePictures(true);
+        });
+        EXPECT_FALSE(first.wholeField) << "frame " << frame;
+        // Of the far sides, about half of all, two in five at most.
+        EXPECT_LT(first.outlineTriangles * 5, reference.outlineTriangles * 2) << "frame " << frame;
+        int differing = 0;
+        for (std::size_t i = 0; i < part.pixels.size(); ++i)
+            differing += part.pixels[i] != whole.pixels[i];
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+}
