@@ -19,6 +19,10 @@ RUN = int(re.search(r"kRunLength = (\d+);", (ASSETS.parent / "src/Game/Gameplay/
 # run used (null where it was lost).
 MEASURED = Path(__file__).resolve().parent / "measured_levels.json"
 SEED = 1
+# How a run under a fixed seed draws a level's start, which a pile's fingerprint holds, so that the runs measured
+# before it changed are dropped: 2 draws it from a stream of the seed and the level's number (1 drew it after what the
+# way to the level had drawn, which was much the same on every level).
+STARTS = 2
 LEVELS = 1000
 MOST_KINDS = 14
 # The largest pile: the piles grow quickly over the first levels, then slowly up to this on the last.
@@ -207,19 +211,20 @@ def seconds_needed(level, taps):
 
 
 def pile_of(level):
-    """What tells one level's content from another's: a fingerprint of its goals, board and creatures, and of how its
-    goal objects lie where the level says.
+    """What tells one level's content from another's: a fingerprint of its goals, board and creatures, of how its
+    goal objects lie where the level says, and of how a seeded run draws its start.
 
     >>> level = {"duration": 30, "goals": [{"id": "A", "categoryName": "C", "count": 3}], "board": [],
     ...          "floorBoosters": []}
     >>> pile_of(level), pile_of(dict(level, duration=40)) == pile_of(level)
-    ('665e0069ac96', True)
+    ('e7560a8b93a6', True)
     >>> len({pile_of(level), pile_of(dict(level, buriedGoals=0)), pile_of(dict(level, buriedGoals=0.5))})
     3
     """
     items = {key: [{"id": item["id"], "count": item["count"]} for item in level[key]]
              for key in ("goals", "board", "floorBoosters")}
     items.update({key: level[key] for key in ("buriedGoals",) if key in level})
+    items["starts"] = STARTS
     return hashlib.sha1(json.dumps(items, separators=(",", ":")).encode()).hexdigest()[:12]
 
 
