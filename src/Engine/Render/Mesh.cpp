@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <unordered_map>
 
 namespace {
@@ -140,69 +139,4 @@ std::vector<Vec3> Mesh::HullPoints() const {
             points.push_back(farthest);
     }
     return points;
-}
-
-std::vector<Mesh::Core> Mesh::Cores() const {
-    // A shape's vertices are joined by its triangles and, across its creases and changes of colour, by their places.
-    std::vector<std::uint32_t> parent(vertices.size());
-    std::iota(parent.begin(), parent.end(), 0u);
-    const auto root = [&](std::uint32_t i) {
-        while (parent[i] != i)
-            i = parent[i] = parent[parent[i]];
-        return i;
-    };
-    std::unordered_map<Vec3, std::uint32_t> places;
-    std::vector<std::uint32_t> placeOf(vertices.size());
-    for (std::uint32_t i = 0; i < vertices.size(); ++i) {
-        placeOf[i] = places.try_emplace(vertices[i].position, i).first->second;
-        parent[root(i)] = root(placeOf[i]);
-    }
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        for (const std::size_t j : {i + 1, i + 2})
-            parent[root(indices[i])] = root(indices[j]);
-    std::unordered_map<std::uint32_t, std::vector<std::size_t>> shapes; ///< The first index of each triangle.
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        shapes[root(indices[i])].push_back(i);
-
-    std::vector<Core> cores(vertices.size());
-    for (const auto& [shape, triangles] : shapes) {
-        // Closed where each edge between two places is gone along once each way.
-        std::unordered_map<std::uint64_t, int> edges;
-        std::vector<std::uint32_t> corners;
-        for (const std::size_t first : triangles)
-            for (std::size_t k = 0; k < 3; ++k) {
-                const std::uint32_t from = placeOf[indices[first + k]];
-                const std::uint32_t to = placeOf[indices[first + (k + 1) % 3]];
-                edges[std::uint64_t(std::min(from, to)) << 32 | std::max(from, to)] += from < to ? 1 : -1;
-                corners.push_back(from);
-            }
-        std::ranges::sort(corners);
-        corners.erase(std::ranges::unique(corners).begin(), corners.end());
-        Vec3 center(0);
-        for (const std::uint32_t corner : corners)
-            center += vertices[corner].position / float(corners.size());
-        float extent = 0;
-        for (const std::uint32_t corner : corners)
-            extent = std::max(extent, glm::length(vertices[corner].position - center));
-        // Convex where every corner lies on the centre's side of each triangle's plane, and then the ball reaches
-        // the nearest of those planes.
-        const float tolerance = extent * 1e-4f;
-        float radius = std::ranges::all_of(edges, [](const auto& edge) { return edge.second == 0; }) ? 1e30f : 0;
-        for (std::size_t t = 0; t < triangles.size() && radius > 0; ++t) {
-            const Vec3 a = vertices[indices[triangles[t]]].position;
-            Vec3 normal = glm::normalize(glm::cross(vertices[indices[triangles[t] + 1]].position - a,
-                                                    vertices[indices[triangles[t] + 2]].position - a));
-            const float toCenter = glm::dot(normal, a - center);
-            normal *= toCenter < 0 ? -1.f : 1.f;
-            radius = std::min(radius, glm::abs(toCenter) - tolerance);
-            if (std::ranges::any_of(corners, [&](std::uint32_t corner) {
-                    return glm::dot(normal, vertices[corner].position - a) > tolerance;
-                }))
-                radius = 0;
-        }
-        for (const std::size_t first : triangles)
-            for (std::size_t k = 0; k < 3; ++k)
-                cores[indices[first + k]] = {center, std::max(radius, 0.f)};
-    }
-    return cores;
 }

@@ -29,14 +29,6 @@ struct Mesh : Tracked {
     std::vector<Vec3> HullPoints() const;
     /// The convex shape around `HullPoints`, in a few dozen triangles, uncoloured.
     std::shared_ptr<Mesh> Hull() const;
-    /// A ball that lies within one of the closed shapes that the mesh is made of.
-    struct Core {
-        Vec3 center{0};
-        float radius = 0;
-    };
-    /// For each vertex, the core of the shape that it belongs to: the largest ball around the shape's centre that
-    /// lies within the shape, or one of radius zero where the shape is open or not convex.
-    std::vector<Core> Cores() const;
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices; ///< Clockwise seen from outside.

@@ -144,20 +144,17 @@ float LastMeeting(const Solid& moving, Vec3 travel, const Solid& still, float ma
 ModelPass::Buffers::Buffers(const Mesh& mesh)
     : source(mesh), bounds(mesh.LocalBounds()), outermost(mesh.HullPoints()), indexCount(GLsizei(mesh.indices.size())) {
     using Vertex = Mesh::Vertex;
+    glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(mesh.vertices).size_bytes()), mesh.vertices.data(),
                  GL_STATIC_DRAW);
-    const GLsizeiptr size = GLsizeiptr(std::span(mesh.indices).size_bytes());
-    for (const auto [array, elements, data] :
-         {std::tuple<GLuint, GLuint, const void*>(layout, indices, mesh.indices.data()), {seenLayout, seen, nullptr}}) {
-        glBindVertexArray(array);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, elements);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, size, data, data ? GL_STATIC_DRAW : GL_STREAM_DRAW);
-        Gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-        Gl::Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-        Gl::Attribute(2, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, swell));
-        Gl::Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(mesh.indices).size_bytes()), mesh.indices.data(),
+                 GL_STATIC_DRAW);
+    Gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Gl::Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    Gl::Attribute(2, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, swell));
+    Gl::Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
 ModelPass::LitProgram::LitProgram(const char* fragmentSource)
@@ -174,9 +171,6 @@ ModelPass::ShadowMap::ShadowMap(int extent) : side(extent), depth(Pixels(extent)
 }
 
 Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
-    submitted_ = 0;
-    for (Hull& hull : outlines_)
-        hull.found = false;
     std::erase_if(buffers_, [](const auto& buffers) { return !buffers->source.Alive(); });
     const Quat facing = camera.object().Rotation();
     view_.toClip = camera.WorldToClip();
@@ -444,7 +438,7 @@ void ModelPass::Draw(bool overlay, const Rect& area) {
 
     glCullFace(GL_FRONT);
     for (const Item* item : drawn_)
-        DrawOutlines(*item, area);
+        DrawOutlines(*item);
     glCullFace(GL_BACK);
 }
 
@@ -463,34 +457,17 @@ std::array<Vec4, 2> ModelPass::Rims(const MeshRenderer& renderer) {
     return rims;
 }
 
-void ModelPass::DrawOutlines(const Item& item, const Rect& area) {
+void ModelPass::DrawOutlines(const Item& item) {
     const MeshRenderer& renderer = *item.renderer;
-    const Mat4 toClip = view_.toClip * item.toWorld;
-    const auto rims = Rims(renderer);
-    for (std::size_t which = 0; which < rims.size(); ++which) {
-        const Vec4 rim = rims[which];
+    for (const Vec4 rim : Rims(renderer)) {
         if (rim.w <= 0)
             continue;
         const float width = rim.w * 2 / 1000;
-        const Vec2 reach(width, width * Screen::Get().Aspect());
         flat_.Use();
-        Set(flat_.Uniform("toClip"), toClip);
-        glUniform2fv(flat_.Uniform("width"), 1, glm::value_ptr(reach));
+        Set(flat_.Uniform("toClip"), view_.toClip * item.toWorld);
+        glUniform2f(flat_.Uniform("width"), width, width * Screen::Get().Aspect());
         glUniform4f(flat_.Uniform("color"), rim.r, rim.g, rim.b, 1);
-        if (!leaveOut_) {
-            submitted_ += std::size_t(BuffersOf(*renderer.mesh).indexCount / 3);
-            DrawMesh(*renderer.mesh);
-            continue;
-        }
-        const std::size_t place = std::size_t(&item - items_.data()) * rims.size() + which;
-        if (place >= outlines_.size())
-            outlines_.resize(items_.size() * rims.size());
-        Hull& hull = outlines_[place];
-        if (!hull.found) {
-            FindHull(hull, *renderer.mesh, toClip, reach);
-            hull.found = true;
-        }
-        DrawHull(*renderer.mesh, hull, area);
+        DrawMesh(*renderer.mesh);
     }
 }
 
@@ -509,95 +486,7 @@ void ModelPass::DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4&
     DrawMesh(mesh);
 }
 
-void ModelPass::FindHull(Hull& hull, const Mesh& mesh, const Mat4& toClip, Vec2 width) {
-    hull.triangles.clear();
-    Buffers& buffers = BuffersOf(mesh);
-    if (mesh.vertices.empty())
-        return;
-    if (buffers.cores.empty()) {
-        buffers.cores = mesh.Cores();
-        buffers.largest = std::ranges::max(buffers.cores, {}, &Mesh::Core::radius);
-    }
-    // In the model's own space, where a core is a ball: the way deeper into the view, and a pixel's length.
-    const Vec2 screen = Screen::Get().size;
-    const glm::mat3 linear(toClip);
-    const Vec3 offset(toClip[3]);
-    const glm::mat3 back = glm::inverse(linear);
-    const Vec3 deeper = glm::normalize(back * Vec3(0, 0, 1));
-    const float pixel =
-        std::max(glm::length(back * Vec3(2 / screen.x, 0, 0)), glm::length(back * Vec3(0, 2 / screen.y, 0)));
-    // What lies within the silhouette of a core and deeper than its front is hidden by the shape's front, with a
-    // pixel to spare all round for rounding and snapping to the rasteriser's grid.
-    const auto hides = [&](const Mesh::Core& core, Vec3 point) {
-        const float radius = core.radius - pixel;
-        const Vec3 from = point - core.center;
-        const float depth = glm::dot(from, deeper);
-        const float aside = glm::dot(from, from) - depth * depth;
-        return radius > 0 && aside < radius * radius && depth > -std::sqrt(radius * radius - aside);
-    };
-    const std::size_t count = mesh.vertices.size();
-    hull.onScreen.resize(count);
-    behind_.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        // As the outline's vertex shader swells it.
-        const Mesh::Vertex& vertex = mesh.vertices[i];
-        const Vec2 outward = Vec2(linear * vertex.swell) / width;
-        const Vec3 shift(outward / std::max(glm::length(outward), 1e-6f) * width, 0.004f);
-        hull.onScreen[i] = Vec2(linear * vertex.position + offset + shift) * screen / 2.f;
-        // Behind its own shape's core, and behind the mesh's largest, such as a body with eyes and a beak.
-        const Vec3 point = vertex.position + back * shift;
-        behind_[i] = std::uint8_t(int(hides(buffers.cores[i], point)) | int(hides(buffers.largest, point)) << 1);
-    }
-    const std::uint32_t* indices = mesh.indices.data();
-    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const std::uint32_t a = indices[i];
-        const std::uint32_t b = indices[i + 1];
-        const std::uint32_t c = indices[i + 2];
-        // What lies behind a core's front is convex, so a triangle whose corners lie behind the same core does.
-        // The three corners are of one shape.
-        if ((behind_[a] & behind_[b] & behind_[c]) != 0)
-            continue;
-        // The outline shows the hull's far side, which turns anticlockwise. One so thin that snapping its corners
-        // to the rasteriser's grid may turn it over is kept.
-        const Vec2 pq = hull.onScreen[b] - hull.onScreen[a];
-        const Vec2 pr = hull.onScreen[c] - hull.onScreen[a];
-        const float turn = pq.x * pr.y - pr.x * pq.y;
-        if (turn < -(std::abs(pq.x) + std::abs(pq.y) + std::abs(pr.x) + std::abs(pr.y)) / 32)
-            continue;
-        hull.triangles.insert(hull.triangles.end(), {a, b, c});
-    }
-}
-
-void ModelPass::DrawHull(const Mesh& mesh, const Hull& hull, const Rect& area) {
-    const std::vector<std::uint32_t>* triangles = &hull.triangles;
-    if (area != kEverywhere) {
-        // Those that may reach the area, in pixels upwards from the middle of the screen, as `onScreen`, with what
-        // rounding the area to pixels may add.
-        const Vec2 half = Vec2(Screen::Get().size) / 2.f;
-        const float margin = 1 + 1 / std::min(Screen::Get().renderScale, 1.f);
-        const Vec2 low = Vec2(area.min.x - half.x, half.y - area.max.y) - margin;
-        const Vec2 high = Vec2(area.max.x - half.x, half.y - area.min.y) + margin;
-        inArea_.clear();
-        for (std::size_t i = 0; i + 2 < hull.triangles.size(); i += 3) {
-            const Vec2 p = hull.onScreen[hull.triangles[i]];
-            const Vec2 q = hull.onScreen[hull.triangles[i + 1]];
-            const Vec2 r = hull.onScreen[hull.triangles[i + 2]];
-            if (glm::all(glm::lessThanEqual(glm::min(p, glm::min(q, r)), high)) &&
-                glm::all(glm::greaterThanEqual(glm::max(p, glm::max(q, r)), low)))
-                inArea_.insert(inArea_.end(), &hull.triangles[i], &hull.triangles[i] + 3);
-        }
-        triangles = &inArea_;
-    }
-    submitted_ += triangles->size() / 3;
-    if (triangles->empty())
-        return;
-    const Buffers& buffers = BuffersOf(mesh);
-    glBindVertexArray(buffers.seenLayout);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(std::span(*triangles).size_bytes()), triangles->data());
-    glDrawElements(GL_TRIANGLES, GLsizei(triangles->size()), GL_UNSIGNED_INT, nullptr);
-}
-
-ModelPass::Buffers& ModelPass::BuffersOf(const Mesh& mesh) {
+const ModelPass::Buffers& ModelPass::BuffersOf(const Mesh& mesh) {
     const auto found = std::ranges::find(buffers_, Lifetime(mesh), [](const auto& each) { return each->source; });
     return found != buffers_.end() ? **found : *buffers_.emplace_back(std::make_unique<Buffers>(mesh));
 }

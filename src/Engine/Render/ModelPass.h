@@ -30,12 +30,6 @@ public:
     /// pixels from the top left of the screen.
     void Draw(bool overlay, const Rect& area = kEverywhere);
     bool HasOverlay() const;
-    /// False has `Draw` submit every triangle of each outline, as a reference for those that it leaves out because
-    /// they cannot show: those that face the view, lie outside `area`, or lie behind the front of a shape of the
-    /// model that they wrap.
-    void LeaveOutUnseen(bool leaveOut) { leaveOut_ = leaveOut; }
-    /// The triangles of outlines that `Draw` submitted since the last `Prepare`.
-    std::size_t Submitted() const { return submitted_; }
     /// It changes the bound target.
     Bitmap Portrait(const Mesh& mesh, int side);
     /// Which of the field's models shows at each pixel of a picture of `size`, rows from the top: its place in
@@ -53,10 +47,6 @@ private:
         Gl::VertexArray layout;
         Gl::Buffer vertices;
         Gl::Buffer indices;
-        Gl::VertexArray seenLayout;    ///< The same vertices with `seen` as their indices.
-        Gl::Buffer seen;               ///< Of an outline, the triangles that may show, written for each draw.
-        std::vector<Mesh::Core> cores; ///< `Mesh::Cores`, found once it is drawn with an outline.
-        Mesh::Core largest;            ///< The largest of them.
     };
     struct Caster {
         Lifetime mesh;
@@ -96,20 +86,10 @@ private:
     bool UpdateShadows(const Camera& camera);
     /// The outlines to draw, outermost last.
     static std::array<Vec4, 2> Rims(const MeshRenderer& renderer);
-    void DrawOutlines(const Item& item, const Rect& area);
+    void DrawOutlines(const Item& item);
     static void Light(const LitProgram& program, const View& view);
     void DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4& toWorld, Vec4 tintAndGloss);
-    /// What of an outline may show, found once a frame.
-    struct Hull {
-        bool found = false;
-        std::vector<Vec2> onScreen; ///< Where each vertex is drawn, in pixels upwards from the middle of the screen.
-        std::vector<std::uint32_t> triangles; ///< Those that face away and do not lie behind their shape's front.
-    };
-    /// Of the mesh's outline placed by `toClip` and swollen by `width` across, in clip space.
-    void FindHull(Hull& hull, const Mesh& mesh, const Mat4& toClip, Vec2 width);
-    /// The triangles of `hull` that may reach `area`.
-    void DrawHull(const Mesh& mesh, const Hull& hull, const Rect& area);
-    Buffers& BuffersOf(const Mesh& mesh);
+    const Buffers& BuffersOf(const Mesh& mesh);
     /// Those of the mesh's bounds, in the world.
     std::array<Vec3, 8> Corners(const Mesh& mesh, const Mat4& toWorld);
     /// A model as drawn, for finding what changed: the same renderer in a pose of its own.
@@ -159,9 +139,4 @@ private:
     std::vector<Placed> liftedPlaced_;      ///< The lifted models, in the order of their renderers; they cast none.
     std::vector<Placed> drawnLiftedPlaced_; ///< Those of the last frame.
     std::vector<const Item*> drawn_;        ///< Those that the last `Draw` drew.
-    bool leaveOut_ = true;
-    std::size_t submitted_ = 0;
-    std::vector<std::uint8_t> behind_;  ///< In `FindHull`, which cores each vertex lies behind, one bit each.
-    std::vector<Hull> outlines_;        ///< Of each rim of each model in `items_`.
-    std::vector<std::uint32_t> inArea_; ///< In `DrawHull`, the triangles that may reach the area.
 };

@@ -448,8 +448,6 @@ struct Renderer::Implementation {
         for (const Rect& area : damage.Areas())
             unpresented.Add(area);
 
-        if (hasModels)
-            Models().LeaveOutUnseen(reuse);
         // With models, the field is a picture of its own, drawn again only when it changes.
         const Gl::Target* field = hasModels ? &Sized(scaledField, scaled) : nullptr;
         GLuint fieldPicture = 0;
@@ -543,7 +541,6 @@ struct Renderer::Implementation {
         }
         glDisable(GL_SCISSOR_TEST);
         drawnOnSurface = onSurface;
-        last.outlineTriangles = hasModels ? Models().Submitted() : 0;
         return true;
     }
 

@@ -22,8 +22,7 @@ public:
     void SpreadRasterizing();
     /// Draws what changed since the last picture, and returns false when nothing did.
     bool Draw();
-    /// False draws every picture whole, and every triangle of each outline, as a reference for the pictures drawn
-    /// in part.
+    /// False draws every picture whole, as a reference for the pictures drawn in part.
     void ReusePictures(bool reuse);
 
     struct Frame {
@@ -32,7 +31,6 @@ public:
         /// The batches of graphics that lie under a part drawn again and were not drawn there, as a picture kept of
         /// them was.
         std::size_t overBackdrop = 0;
-        std::size_t outlineTriangles = 0; ///< Those of the models' outlines submitted for drawing.
     };
     Frame LastFrame() const;
     /// The context's own surface, as the window reports it.
