@@ -191,6 +191,19 @@ TEST_F(StillScreenTest, RestingLevelKeepsItsFieldAndLooksAsIfDrawnWhole) {
     }
 }
 
+TEST_F(StillScreenTest, PlaytestPictureOfAScreenAtRestIsTheSameWhetherOrNotTheFramesBeforeWereDrawn) {
+    // The pile falls and settles while nothing is drawn, as between a playtest's pictures.
+    Boot(R"({"Level": 40})");
+    EnterLevel(Level({{"Duck", 30}}, {{"Apple", 30}, {"Donut", 30}, {"Camera", 30}}), 6);
+    const Bitmap first = game->Picture();
+    const Bitmap second = game->Picture();
+    ASSERT_EQ(first.size, second.size);
+    int apart = 0;
+    for (std::size_t i = 0; i < first.pixels.size(); ++i)
+        apart += first.pixels[i] != second.pixels[i];
+    EXPECT_EQ(apart, 0);
+}
+
 TEST_F(StillScreenTest, CreaturesAtRestDrawOnlyWhereTheyMoveAndLookAsIfDrawnWhole) {
     for (const bool onSurface : {false, true}) {
         SCOPED_TRACE(onSurface ? "on a surface" : "on a picture of its own");

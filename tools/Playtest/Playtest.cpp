@@ -104,14 +104,16 @@ Renderer& Playtest::Drawing() {
     return *renderer_;
 }
 
-void Playtest::Shot(const std::string& file) {
+Bitmap Playtest::Picture() {
     Renderer& renderer = Drawing();
-    // Twice, since graphics take their final resolution once they have been seen to hold still.
-    application_.Step(kFrameTime, [&] {
-        renderer.Draw();
-        renderer.Draw();
-    });
-    renderer.ReadPicture().SavePng(file);
+    // What holds still is judged once a frame against the last frame drawn, and takes its final look (sharp
+    // shadows, graphics at their final resolution) in the next: a frame drawn after undrawn ones judges everything
+    // that moved meanwhile as moving.
+    for (int frame = 0; frame < 2; ++frame)
+        application_.Step(kFrameTime, [&] { renderer.Draw(); });
+    return renderer.ReadPicture();
 }
+
+void Playtest::Shot(const std::string& file) { Picture().SavePng(file); }
 
 std::vector<std::uint32_t> Playtest::IdentifyModels() { return Drawing().IdentifyModels(); }

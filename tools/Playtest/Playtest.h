@@ -3,6 +3,7 @@
 #include "Desktop/DesktopServices.h"
 #include "Desktop/Window.h"
 #include "Engine/Application.h"
+#include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Renderer.h"
 
 #include <optional>
@@ -33,7 +34,10 @@ public:
     /// Taps the topmost button of that name, scrolling to it if need be, and waits until it has fired.
     void Press(const std::string& button);
 
-    /// Plays one more frame and saves its picture.
+    /// Plays two more frames, draws both and gives the picture of the second: what a window that shows every frame
+    /// shows, though the frames before were not drawn.
+    Bitmap Picture();
+    /// Saves `Picture()`.
     void Shot(const std::string& file);
     /// Which of the field's models shows at each pixel of the screen now (`Renderer::IdentifyModels`).
     std::vector<std::uint32_t> IdentifyModels();
