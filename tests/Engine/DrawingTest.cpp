@@ -1,10 +1,13 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Fins.h"
 #include "Engine/Render/Model.h"
 #include "Engine/Render/Shapes.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Support/Fixtures.h"
+
+#include <map>
 
 namespace {
 
@@ -75,6 +78,90 @@ TEST_F(DrawingTest, OrderIsFieldThenDisplayThenLiftedModelsWithOutlinesThenPopup
     EXPECT_EQ(HueAt(), "");
     popup.BringToFront();
     EXPECT_EQ(HueAt(), "rgb");
+}
+
+TEST(FinsTest, FinsKeptCloseRoundTheSilhouetteAndLieOnIt) {
+    // A cube, all its edges hard, and a ball in stripes, whose seams split its vertices as creases do.
+    Mesh cube;
+    cube.AddSolid(Shapes::Extrusion({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, 2, 0, {}), 40);
+    Mesh ball;
+    ball.AddSolid(Shapes::Blob(Vec3(2), {1, 1}, {.segments = 12, .rings = 8, .stripes = {kRed, kGreen, kBlue}}), 65);
+    for (const auto& [name, mesh] : {std::pair("cube", &cube), {"ball", &ball}})
+        for (const Vec3 turn : {Vec3(0), Vec3(20, 35, 0), Vec3(70, 10, 5)}) {
+            Fins fins(*mesh);
+            const Mat4 toClip = glm::scale(Mat4(1), Vec3(0.2f)) * glm::mat4_cast(Euler(turn));
+            const auto onScreen = [&](Vec3 point) { return Vec2(toClip * Vec4(point, 1)); };
+            const std::vector<std::uint32_t>& kept = fins.OnSilhouette(toClip);
+            ASSERT_FALSE(kept.empty()) << name << " turned " << turn.x << " " << turn.y;
+            // Of a convex shape, the silhouette is the outline of all that it covers on the screen: every vertex
+            // lies on one side of each edge of it, and the edges meet in loops.
+            std::map<std::pair<float, float>, int> ends;
+            for (std::size_t i = 0; i < kept.size(); i += 6) {
+                const std::uint32_t quad = kept[i] / 4 * 4;
+                const Vec2 a = onScreen(fins.Vertices()[quad].position);
+                const Vec2 b = onScreen(fins.Vertices()[quad + 1].position);
+                float least = 0;
+                float most = 0;
+                for (const Mesh::Vertex& vertex : mesh->vertices) {
+                    const Vec2 away = onScreen(vertex.position) - a;
+                    const float side = (b.x - a.x) * away.y - (b.y - a.y) * away.x;
+                    least = std::min(least, side);
+                    most = std::max(most, side);
+                }
+                EXPECT_TRUE(least > -1e-5f || most < 1e-5f) << name << " turned " << turn.x << " " << turn.y;
+                ++ends[{a.x, a.y}];
+                ++ends[{b.x, b.y}];
+            }
+            for (const auto& [end, count] : ends)
+                EXPECT_EQ(count, 2) << name << " turned " << turn.x << " " << turn.y << " at " << end.first << " "
+                                    << end.second;
+        }
+}
+
+TEST_F(DrawingTest, OutlineIsARimOfItsWidthAroundTheModelAndTheNarrowerOfTwoLiesWithin) {
+    // A ball in stripes, whose seams split its vertices, over a black field.
+    auto mesh = std::make_shared<Mesh>();
+    mesh->AddSolid(Shapes::Blob(Vec3(2.4f), {1, 1}, {.segments = 12, .rings = 8, .stripes = {kBlue, kWhite}}), 65);
+    Object& lifted = NewObject("Ball").SetPosition({0, 0, 5}).SetRotation(Euler(25, 35, 0));
+    lifted.Add<MeshRenderer>(mesh);
+    lifted.Add<Overlay>();
+    const Bitmap bare = Draw();
+    // 8.6 and 4.3 pixels wide.
+    auto& rim = lifted.Add<Outline>();
+    rim.color = kRed;
+    rim.width = 80;
+    auto& second = lifted.Add<MeshOutline>();
+    second.color = kGreen;
+    second.width = 40;
+    const Bitmap outlined = Draw();
+
+    std::vector<Vec2> covered;
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 108; ++x)
+            if (bare.At(x, y) != bare.At(0, 0))
+                covered.emplace_back(x, y);
+    ASSERT_GT(covered.size(), 300u);
+    std::map<std::string, int> wrong;
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 108; ++x) {
+            float apart = 1e9f;
+            for (const Vec2 pixel : covered)
+                apart = std::min(apart, glm::distance(pixel, Vec2(x, y)));
+            const Bitmap::Pixel now = outlined.At(x, y);
+            const auto is = [&](Color color) {
+                return glm::u8vec3(now) == glm::u8vec3(Vec3(color.r, color.g, color.b) * 255.f);
+            };
+            // A pixel to spare at each border, for rounding.
+            if (apart == 0 && now != bare.At(x, y))
+                ++wrong["the model"];
+            if (apart >= 1 && apart <= 3.3f && !is(kGreen))
+                ++wrong["the narrower rim"];
+            if (apart >= 5.3f && apart <= 7.6f && !is(kRed))
+                ++wrong["the wider rim"];
+            if (apart >= 9.6f && now != bare.At(x, y))
+                ++wrong["beyond the rims"];
+        }
+    EXPECT_EQ(wrong, (std::map<std::string, int>{}));
 }
 
 TEST_F(DrawingTest, RenderScaleCoarsensTheFieldButNotTheInterface) {

@@ -31,6 +31,8 @@ Vec3 DirectionOr(Vec3 sum, Vec3 fallback) { return glm::length(sum) > 1e-12f ? g
 
 } // namespace
 
+glm::ivec3 Mesh::JunctionOf(Vec3 position) { return glm::round(glm::clamp(position, -1e4f, 1e4f) * 4096.f + 0.123f); }
+
 void Mesh::AddSolid(std::vector<Facet> facets, float creaseDegrees) {
     std::erase_if(facets, [](const Facet& facet) { return !(glm::length(AreaNormal(facet)) > 1e-8f); });
     FaceOutward(facets);
@@ -40,9 +42,7 @@ void Mesh::AddSolid(std::vector<Facet> facets, float creaseDegrees) {
         std::vector<std::uint32_t> made;
     };
     std::unordered_map<glm::ivec3, Junction> junctions;
-    const auto junctionAt = [&](Vec3 point) -> Junction& {
-        return junctions[glm::round(glm::clamp(point, -1e4f, 1e4f) * 4096.f + 0.123f)];
-    };
+    const auto junctionAt = [&](Vec3 point) -> Junction& { return junctions[JunctionOf(point)]; };
     // Weighted by the corner's angle, so that how a quad was split does not show in the shading.
     for (const Facet& facet : facets)
         for (int i = 0; i < 3; ++i) {

@@ -20,6 +20,8 @@ struct Mesh : Tracked {
         glm::u8vec4 color;
     };
 
+    /// The junction of a shape's faces that a point belongs to: vertices at the same one are one corner of it.
+    static glm::ivec3 JunctionOf(Vec3 position);
     /// Adds one closed shape, whichever way it is wound; edges sharper than `creaseDegrees` stay hard.
     void AddSolid(std::vector<Facet> facets, float creaseDegrees);
     void Append(const Mesh& other, Vec3 offset);

@@ -3,6 +3,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Fins.h"
 #include "Engine/Render/Model.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
@@ -52,17 +53,21 @@ constexpr const char* kShadedFragment =
     LIT_FRAGMENT("uniform highp sampler2DShadow shadowMap;", "texture(shadowMap, vShadow)");
 constexpr const char* kUnshadedFragment = LIT_FRAGMENT("", "1.0");
 
-// Serves the shadow map, and outlines as a swollen hull behind the model.
+// Serves the shadow map, and outlines as fins (`Fins`): the side of a fin away from its edge is pushed out along
+// the swell by the second of `widths`, in clip space across and as many pixels upwards, and the side on the edge by
+// the first. A little deeper, so that a model hides its own outline.
 constexpr const char* kFlatVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 2) in vec3 swell;
+layout(location = 4) in float side;
 uniform mat4 toClip;
-uniform vec2 width;
+uniform vec2 widths, perPixel;
 void main() {
     gl_Position = toClip * vec4(position, 1.0);
-    if (width.x > 0.0) {
-        vec2 outward = (toClip * vec4(swell, 0.0)).xy / width;
-        gl_Position.xyz += vec3(outward / max(length(outward), 1e-6) * width, 0.004);
+    if (widths.y > 0.0) {
+        vec2 outward = (toClip * vec4(swell, 0.0)).xy / perPixel;
+        vec2 push = outward / max(length(outward), 1e-6) * perPixel * mix(widths.x, widths.y, side);
+        gl_Position.xyz += vec3(push, 0.004);
     }
 })";
 
@@ -153,7 +158,6 @@ ModelPass::Buffers::Buffers(const Mesh& mesh)
                  GL_STATIC_DRAW);
     Gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     Gl::Attribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-    Gl::Attribute(2, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, swell));
     Gl::Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
@@ -402,7 +406,7 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
     }
     glClear(GL_DEPTH_BUFFER_BIT);
     flat_.Use();
-    glUniform2f(flat_.Uniform("width"), 0, 0);
+    glUniform2f(flat_.Uniform("widths"), 0, 0);
     const GLint toClip = flat_.Uniform("toClip");
     auto caster = casters_.begin();
     for (const Item& item : items_)
@@ -436,10 +440,11 @@ void ModelPass::Draw(bool overlay, const Rect& area) {
         DrawLit(program, *model.mesh, item->toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss});
     }
 
-    glCullFace(GL_FRONT);
+    // A fin may be seen from either side.
+    glDisable(GL_CULL_FACE);
     for (const Item* item : drawn_)
         DrawOutlines(*item);
-    glCullFace(GL_BACK);
+    glEnable(GL_CULL_FACE);
 }
 
 std::array<Vec4, 2> ModelPass::Rims(const MeshRenderer& renderer) {
@@ -458,17 +463,52 @@ std::array<Vec4, 2> ModelPass::Rims(const MeshRenderer& renderer) {
 }
 
 void ModelPass::DrawOutlines(const Item& item) {
-    const MeshRenderer& renderer = *item.renderer;
-    for (const Vec4 rim : Rims(renderer)) {
-        if (rim.w <= 0)
-            continue;
+    // The narrower rim lies within the wider, which covers only what lies beyond it.
+    std::array<Vec4, 2> rims = Rims(*item.renderer);
+    if (rims[0].w > rims[1].w)
+        std::swap(rims[0], rims[1]);
+    if (rims[1].w <= 0)
+        return;
+    FinBuffers& fins = FinsOf(*item.renderer->mesh);
+    const Mat4 toClip = view_.toClip * item.toWorld;
+    const std::vector<std::uint32_t>& kept = fins.fins.OnSilhouette(toClip);
+    if (kept.empty())
+        return;
+    glBindVertexArray(fins.layout);
+    // Into storage of its own, as the driver may still be drawing with the last.
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(kept).size_bytes()), kept.data(), GL_STREAM_DRAW);
+    flat_.Use();
+    Set(flat_.Uniform("toClip"), toClip);
+    glUniform2f(flat_.Uniform("perPixel"), 1, Screen::Get().Aspect());
+    float inner = 0;
+    for (const Vec4 rim : rims) {
         const float width = rim.w * 2 / 1000;
-        flat_.Use();
-        Set(flat_.Uniform("toClip"), view_.toClip * item.toWorld);
-        glUniform2f(flat_.Uniform("width"), width, width * Screen::Get().Aspect());
+        if (width <= inner)
+            continue;
+        glUniform2f(flat_.Uniform("widths"), inner, width);
         glUniform4f(flat_.Uniform("color"), rim.r, rim.g, rim.b, 1);
-        DrawMesh(*renderer.mesh);
+        glDrawElements(GL_TRIANGLES, GLsizei(kept.size()), GL_UNSIGNED_INT, nullptr);
+        inner = width;
     }
+}
+
+ModelPass::FinBuffers::FinBuffers(const Mesh& mesh) : fins(mesh) {
+    using Vertex = Fins::Vertex;
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(fins.Vertices().size_bytes()), fins.Vertices().data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, kept);
+    Gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    Gl::Attribute(2, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, swell));
+    Gl::Attribute(4, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, side));
+}
+
+ModelPass::FinBuffers& ModelPass::FinsOf(const Mesh& mesh) {
+    Buffers& buffers = BuffersOf(mesh);
+    if (!buffers.fins)
+        buffers.fins = std::make_unique<FinBuffers>(mesh);
+    return *buffers.fins;
 }
 
 void ModelPass::Light(const LitProgram& program, const View& view) {
@@ -486,7 +526,7 @@ void ModelPass::DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4&
     DrawMesh(mesh);
 }
 
-const ModelPass::Buffers& ModelPass::BuffersOf(const Mesh& mesh) {
+ModelPass::Buffers& ModelPass::BuffersOf(const Mesh& mesh) {
     const auto found = std::ranges::find(buffers_, Lifetime(mesh), [](const auto& each) { return each->source; });
     return found != buffers_.end() ? **found : *buffers_.emplace_back(std::make_unique<Buffers>(mesh));
 }
@@ -526,7 +566,7 @@ std::vector<std::uint32_t> ModelPass::Identify(const DrawList& list, const Camer
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     flat_.Use();
-    glUniform2f(flat_.Uniform("width"), 0, 0);
+    glUniform2f(flat_.Uniform("widths"), 0, 0);
     const GLint toClip = flat_.Uniform("toClip");
     const GLint color = flat_.Uniform("color");
     const Mat4 worldToClip = camera.WorldToClip();

@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Damage.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/Fins.h"
 #include "Engine/Render/Gl.h"
 #include "Engine/Render/Mesh.h"
 
@@ -37,6 +38,15 @@ public:
     std::vector<std::uint32_t> Identify(const DrawList& list, const Camera& camera, Pixels size);
 
 private:
+    /// A mesh's fins, made when an outline is first drawn around it.
+    struct FinBuffers {
+        explicit FinBuffers(const Mesh& mesh);
+
+        Fins fins;
+        Gl::VertexArray layout;
+        Gl::Buffer vertices;
+        Gl::Buffer kept; ///< The triangles of those on the silhouette, found each time that they are drawn.
+    };
     struct Buffers {
         explicit Buffers(const Mesh& mesh);
 
@@ -47,6 +57,7 @@ private:
         Gl::VertexArray layout;
         Gl::Buffer vertices;
         Gl::Buffer indices;
+        std::unique_ptr<FinBuffers> fins;
     };
     struct Caster {
         Lifetime mesh;
@@ -87,9 +98,10 @@ private:
     /// The outlines to draw, outermost last.
     static std::array<Vec4, 2> Rims(const MeshRenderer& renderer);
     void DrawOutlines(const Item& item);
+    FinBuffers& FinsOf(const Mesh& mesh);
     static void Light(const LitProgram& program, const View& view);
     void DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4& toWorld, Vec4 tintAndGloss);
-    const Buffers& BuffersOf(const Mesh& mesh);
+    Buffers& BuffersOf(const Mesh& mesh);
     /// Those of the mesh's bounds, in the world.
     std::array<Vec3, 8> Corners(const Mesh& mesh, const Mat4& toWorld);
     /// A model as drawn, for finding what changed: the same renderer in a pose of its own.
