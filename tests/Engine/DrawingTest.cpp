@@ -91,15 +91,16 @@ TEST(FinsTest, FinsKeptCloseRoundTheSilhouetteAndLieOnIt) {
             Fins fins(*mesh);
             const Mat4 toClip = glm::scale(Mat4(1), Vec3(0.2f)) * glm::mat4_cast(Euler(turn));
             const auto onScreen = [&](Vec3 point) { return Vec2(toClip * Vec4(point, 1)); };
-            const std::vector<std::uint32_t>& kept = fins.OnSilhouette(toClip);
-            ASSERT_FALSE(kept.empty()) << name << " turned " << turn.x << " " << turn.y;
+            fins.Find(toClip);
+            // Each fin two triangles, its side on the edge first.
+            const std::vector<Vec3>& triangles = fins.Triangles(1, 0, 0.1f);
+            ASSERT_FALSE(triangles.empty()) << name << " turned " << turn.x << " " << turn.y;
             // Of a convex shape, the silhouette is the outline of all that it covers on the screen: every vertex
             // lies on one side of each edge of it, and the edges meet in loops.
             std::map<std::pair<float, float>, int> ends;
-            for (std::size_t i = 0; i < kept.size(); i += 6) {
-                const std::uint32_t quad = kept[i] / 4 * 4;
-                const Vec2 a = onScreen(fins.Vertices()[quad].position);
-                const Vec2 b = onScreen(fins.Vertices()[quad + 1].position);
+            for (std::size_t i = 0; i < triangles.size(); i += 6) {
+                const Vec2 a = triangles[i];
+                const Vec2 b = triangles[i + 1];
                 float least = 0;
                 float most = 0;
                 for (const Mesh::Vertex& vertex : mesh->vertices) {

@@ -7,7 +7,6 @@ Fins::Fins(const Mesh& mesh) {
     // A vertex split for a crease or a colour keeps its junction and its swell (`Mesh::AddSolid`), which its
     // copies thus share.
     std::map<std::pair<std::array<int, 3>, std::array<float, 3>>, std::uint32_t> cornerAt;
-    std::vector<Vec3> swells;
     std::vector<std::uint32_t> cornerOf;
     for (const Mesh::Vertex& vertex : mesh.vertices) {
         const glm::ivec3 junction = Mesh::JunctionOf(vertex.position);
@@ -16,7 +15,7 @@ Fins::Fins(const Mesh& mesh) {
             std::uint32_t(corners_.size()));
         if (isNew) {
             corners_.push_back(vertex.position);
-            swells.push_back(vertex.swell);
+            swells_.push_back(vertex.swell);
         }
         cornerOf.push_back(found->second);
     }
@@ -43,9 +42,12 @@ Fins::Fins(const Mesh& mesh) {
     // On a closed surface each edge is gone along once each way; where more faces meet, they pair up so, and each
     // one left over has an open edge.
     const auto add = [&](std::array<std::uint32_t, 2> ends, std::uint32_t one, std::uint32_t other) {
-        edges_.push_back({one, other});
-        for (const auto [end, side] : {std::pair(0, 0.f), {1, 0.f}, {1, 1.f}, {0, 1.f}})
-            vertices_.push_back({corners_[ends[end]], swells[ends[end]], side});
+        Edge& edge = edges_.emplace_back(Edge{ends, {one, other}, {kNone, kNone}});
+        for (int side = 0; side < 2; ++side)
+            if (edge.faces[side] != kNone)
+                for (const std::uint32_t corner : faces_[edge.faces[side]])
+                    if (corner != ends[0] && corner != ends[1])
+                        edge.beyond[side] = corner;
     };
     for (auto first = sides.begin(); first != sides.end();) {
         const auto last =
@@ -56,31 +58,64 @@ Fins::Fins(const Mesh& mesh) {
         for (; behind != forward && ahead != last; ++behind, ++ahead)
             add(first->ends, ahead->face, behind->face);
         for (const Side& open : std::ranges::subrange(behind, forward))
-            add(first->ends, open.face, kNoFace);
+            add(first->ends, open.face, kNone);
         for (const Side& open : std::ranges::subrange(ahead, last))
-            add(first->ends, open.face, kNoFace);
+            add(first->ends, open.face, kNone);
         first = last;
     }
 }
 
-const std::vector<std::uint32_t>& Fins::OnSilhouette(const Mat4& toClip) {
+void Fins::Find(const Mat4& toClip) {
     onScreen_.clear();
-    for (const Vec3 corner : corners_) {
-        const Vec4 point = toClip * Vec4(corner, 1);
-        onScreen_.emplace_back(Vec2(point) / point.w);
+    outward_.clear();
+    for (std::size_t i = 0; i < corners_.size(); ++i) {
+        const Vec4 point = toClip * Vec4(corners_[i], 1);
+        onScreen_.push_back(Vec3(point) / point.w);
+        outward_.push_back(Vec2(toClip * Vec4(swells_[i], 0)));
     }
-    // Clockwise on the screen, as the faces drawn are; `kNoFace` comes first, as one more is the next number.
+    // Clockwise on the screen, as the faces drawn are; `kNone` comes first, as one more is the next number.
     towardEye_.assign(1, false);
     for (const auto& face : faces_) {
         const Vec2 first = onScreen_[face[1]] - onScreen_[face[0]];
         const Vec2 second = onScreen_[face[2]] - onScreen_[face[0]];
         towardEye_.push_back(first.x * second.y - first.y * second.x < 0);
     }
-    kept_.clear();
-    for (std::uint32_t edge = 0; edge < edges_.size(); ++edge)
-        if (towardEye_[edges_[edge][0] + 1] != towardEye_[edges_[edge][1] + 1]) {
-            const std::uint32_t quad = edge * 4;
-            kept_.insert(kept_.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+    found_.clear();
+    for (std::uint32_t i = 0; i < edges_.size(); ++i) {
+        const Edge& edge = edges_[i];
+        if (const bool first = towardEye_[edge.faces[0] + 1]; first != towardEye_[edge.faces[1] + 1])
+            found_.emplace_back(i, edge.beyond[first ? 1 : 0]);
+    }
+}
+
+const std::vector<Vec3>& Fins::Triangles(float aspect, float inner, float outer) {
+    const Vec2 pixel(1, aspect);
+    const auto pushed = [&](std::uint32_t corner, float width) {
+        const Vec2 across = outward_[corner] / pixel;
+        return onScreen_[corner] + Vec3(across / std::max(glm::length(across), 1e-6f) * pixel * width, 0.004f);
+    };
+    triangles_.clear();
+    for (const auto [index, beyond] : found_) {
+        const Edge& edge = edges_[index];
+        const Vec3 a = pushed(edge.ends[0], outer);
+        const Vec3 b = pushed(edge.ends[1], outer);
+        std::array<Vec3, 2> within{pushed(edge.ends[0], inner), pushed(edge.ends[1], inner)};
+        // On the plane of the face beyond, pushed out: the far side of the mesh lies deeper there.
+        if (beyond != kNone) {
+            const Vec3 c = pushed(beyond, outer);
+            const Vec2 ab = b - a;
+            const Vec2 ac = c - a;
+            const float area = ab.x * ac.y - ab.y * ac.x;
+            if (std::abs(area) > 1e-10f)
+                for (Vec3& point : within) {
+                    const Vec2 at = point - a;
+                    const float s = (at.x * ac.y - at.y * ac.x) / area;
+                    const float t = (ab.x * at.y - ab.y * at.x) / area;
+                    point.z = std::clamp(a.z + s * (b.z - a.z) + t * (c.z - a.z), point.z,
+                                         std::max({a.z, b.z, c.z, point.z}));
+                }
         }
-    return kept_;
+        triangles_.insert(triangles_.end(), {within[0], within[1], b, within[0], b, a});
+    }
+    return triangles_;
 }

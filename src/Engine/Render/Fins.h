@@ -7,27 +7,32 @@
 /// and the other away, or an open edge's face towards it. Neighbouring fins meet where they are pushed out alike.
 class Fins {
 public:
-    struct Vertex {
-        Vec3 position;
-        Vec3 swell;
-        float side; ///< 0 on the edge, 1 pushed out.
-    };
-
     explicit Fins(const Mesh& mesh);
 
-    /// Four for each edge: its two ends, and the second and the first pushed out.
-    std::span<const Vertex> Vertices() const { return vertices_; }
-    /// The triangles, as indices of `Vertices`, of the fins on the silhouette of the mesh as `toClip` shows it.
-    const std::vector<std::uint32_t>& OnSilhouette(const Mat4& toClip);
+    /// Finds the fins on the silhouette of the mesh as `toClip` (orthographic) shows it.
+    void Find(const Mat4& toClip);
+    /// The triangles of those found, in clip space: each fin's side on its edge pushed out by `inner` and its other
+    /// side by `outer`, in clip space across and as many pixels upwards on a screen `aspect` times as wide as high.
+    /// They lie a little deeper than the mesh, and the side on the edge as deep as the face
+    /// beyond the edge, pushed out by `outer`, would lie there: as the far side of the mesh swollen so would.
+    const std::vector<Vec3>& Triangles(float aspect, float inner, float outer);
 
 private:
-    static constexpr std::uint32_t kNoFace = ~std::uint32_t(0); ///< Beyond an open edge.
+    static constexpr std::uint32_t kNone = ~std::uint32_t(0);
 
-    std::vector<Vertex> vertices_;
-    std::vector<Vec3> corners_;                       ///< One for each junction and swell of the mesh's vertices.
+    struct Edge {
+        std::array<std::uint32_t, 2> ends;
+        std::array<std::uint32_t, 2> faces;  ///< On its two sides, or `kNone` beyond an open edge.
+        std::array<std::uint32_t, 2> beyond; ///< The third corner of each face, or `kNone` where there is none.
+    };
+
+    std::vector<Vec3> corners_; ///< One for each junction and swell of the mesh's vertices.
+    std::vector<Vec3> swells_;
     std::vector<std::array<std::uint32_t, 3>> faces_; ///< Of corners, as the mesh's triangles are wound.
-    std::vector<std::array<std::uint32_t, 2>> edges_; ///< The faces on its two sides, or `kNoFace`.
-    std::vector<Vec2> onScreen_;                      ///< Where the corners are, in clip space.
-    std::vector<bool> towardEye_;                     ///< Which faces are turned towards the eye, after `kNoFace`.
-    std::vector<std::uint32_t> kept_;
+    std::vector<Edge> edges_;
+    std::vector<Vec3> onScreen_;  ///< Where the corners are, in clip space.
+    std::vector<Vec2> outward_;   ///< Their swells in clip space.
+    std::vector<bool> towardEye_; ///< Which faces are turned towards the eye, after `kNone`.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> found_; ///< Edges, and the corner beyond on the far side.
+    std::vector<Vec3> triangles_;
 };

@@ -53,23 +53,11 @@ constexpr const char* kShadedFragment =
     LIT_FRAGMENT("uniform highp sampler2DShadow shadowMap;", "texture(shadowMap, vShadow)");
 constexpr const char* kUnshadedFragment = LIT_FRAGMENT("", "1.0");
 
-// Serves the shadow map, and outlines as fins (`Fins`): the side of a fin away from its edge is pushed out along
-// the swell by the second of `widths`, in clip space across and as many pixels upwards, and the side on the edge by
-// the first. A little deeper, so that a model hides its own outline.
+// Serves the shadow map, and outlines as fins already in clip space (`Fins`).
 constexpr const char* kFlatVertex = R"(
 layout(location = 0) in vec3 position;
-layout(location = 2) in vec3 swell;
-layout(location = 4) in float side;
 uniform mat4 toClip;
-uniform vec2 widths, perPixel;
-void main() {
-    gl_Position = toClip * vec4(position, 1.0);
-    if (widths.y > 0.0) {
-        vec2 outward = (toClip * vec4(swell, 0.0)).xy / perPixel;
-        vec2 push = outward / max(length(outward), 1e-6) * perPixel * mix(widths.x, widths.y, side);
-        gl_Position.xyz += vec3(push, 0.004);
-    }
-})";
+void main() { gl_Position = toClip * vec4(position, 1.0); })";
 
 constexpr const char* kFlatFragment = R"(
 uniform vec4 color;
@@ -166,7 +154,11 @@ ModelPass::LitProgram::LitProgram(const char* fragmentSource)
 
 ModelPass::ModelPass()
     : shaded_(kShadedFragment), unshaded_(kUnshadedFragment), flat_(kFlatVertex, kFlatFragment),
-      sharpShadows_(kShadowSide), coarseShadows_(kShadowSide / 2) {}
+      sharpShadows_(kShadowSide), coarseShadows_(kShadowSide / 2) {
+    glBindVertexArray(finLayout_);
+    glBindBuffer(GL_ARRAY_BUFFER, finVertices_);
+    Gl::Attribute(0, 3, GL_FLOAT, sizeof(Vec3), 0);
+}
 
 ModelPass::ShadowMap::ShadowMap(int extent) : side(extent), depth(Pixels(extent), GL_DEPTH_COMPONENT16) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -406,7 +398,6 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
     }
     glClear(GL_DEPTH_BUFFER_BIT);
     flat_.Use();
-    glUniform2f(flat_.Uniform("widths"), 0, 0);
     const GLint toClip = flat_.Uniform("toClip");
     auto caster = casters_.begin();
     for (const Item& item : items_)
@@ -469,46 +460,29 @@ void ModelPass::DrawOutlines(const Item& item) {
         std::swap(rims[0], rims[1]);
     if (rims[1].w <= 0)
         return;
-    FinBuffers& fins = FinsOf(*item.renderer->mesh);
-    const Mat4 toClip = view_.toClip * item.toWorld;
-    const std::vector<std::uint32_t>& kept = fins.fins.OnSilhouette(toClip);
-    if (kept.empty())
-        return;
-    glBindVertexArray(fins.layout);
-    // Into storage of its own, as the driver may still be drawing with the last.
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(kept).size_bytes()), kept.data(), GL_STREAM_DRAW);
+    Buffers& buffers = BuffersOf(*item.renderer->mesh);
+    if (!buffers.fins)
+        buffers.fins = std::make_unique<Fins>(*item.renderer->mesh);
+    buffers.fins->Find(view_.toClip * item.toWorld);
     flat_.Use();
-    Set(flat_.Uniform("toClip"), toClip);
-    glUniform2f(flat_.Uniform("perPixel"), 1, Screen::Get().Aspect());
+    Set(flat_.Uniform("toClip"), Mat4(1));
+    glBindVertexArray(finLayout_);
+    glBindBuffer(GL_ARRAY_BUFFER, finVertices_);
     float inner = 0;
     for (const Vec4 rim : rims) {
         const float width = rim.w * 2 / 1000;
         if (width <= inner)
             continue;
-        glUniform2f(flat_.Uniform("widths"), inner, width);
-        glUniform4f(flat_.Uniform("color"), rim.r, rim.g, rim.b, 1);
-        glDrawElements(GL_TRIANGLES, GLsizei(kept.size()), GL_UNSIGNED_INT, nullptr);
+        const std::vector<Vec3>& triangles = buffers.fins->Triangles(Screen::Get().Aspect(), inner, width);
         inner = width;
+        if (triangles.empty())
+            return;
+        // Into storage of its own, as the driver may still be drawing with the last.
+        glBufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(triangles).size_bytes()), triangles.data(), GL_STREAM_DRAW);
+        glUniform4f(flat_.Uniform("color"), rim.r, rim.g, rim.b, 1);
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(triangles.size()));
     }
-}
-
-ModelPass::FinBuffers::FinBuffers(const Mesh& mesh) : fins(mesh) {
-    using Vertex = Fins::Vertex;
-    glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(fins.Vertices().size_bytes()), fins.Vertices().data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, kept);
-    Gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    Gl::Attribute(2, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, swell));
-    Gl::Attribute(4, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, side));
-}
-
-ModelPass::FinBuffers& ModelPass::FinsOf(const Mesh& mesh) {
-    Buffers& buffers = BuffersOf(mesh);
-    if (!buffers.fins)
-        buffers.fins = std::make_unique<FinBuffers>(mesh);
-    return *buffers.fins;
 }
 
 void ModelPass::Light(const LitProgram& program, const View& view) {
@@ -566,7 +540,6 @@ std::vector<std::uint32_t> ModelPass::Identify(const DrawList& list, const Camer
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     flat_.Use();
-    glUniform2f(flat_.Uniform("widths"), 0, 0);
     const GLint toClip = flat_.Uniform("toClip");
     const GLint color = flat_.Uniform("color");
     const Mat4 worldToClip = camera.WorldToClip();

@@ -38,15 +38,6 @@ public:
     std::vector<std::uint32_t> Identify(const DrawList& list, const Camera& camera, Pixels size);
 
 private:
-    /// A mesh's fins, made when an outline is first drawn around it.
-    struct FinBuffers {
-        explicit FinBuffers(const Mesh& mesh);
-
-        Fins fins;
-        Gl::VertexArray layout;
-        Gl::Buffer vertices;
-        Gl::Buffer kept; ///< The triangles of those on the silhouette, found each time that they are drawn.
-    };
     struct Buffers {
         explicit Buffers(const Mesh& mesh);
 
@@ -57,7 +48,7 @@ private:
         Gl::VertexArray layout;
         Gl::Buffer vertices;
         Gl::Buffer indices;
-        std::unique_ptr<FinBuffers> fins;
+        std::unique_ptr<Fins> fins; ///< Made when an outline is first drawn around it.
     };
     struct Caster {
         Lifetime mesh;
@@ -98,7 +89,6 @@ private:
     /// The outlines to draw, outermost last.
     static std::array<Vec4, 2> Rims(const MeshRenderer& renderer);
     void DrawOutlines(const Item& item);
-    FinBuffers& FinsOf(const Mesh& mesh);
     static void Light(const LitProgram& program, const View& view);
     void DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4& toWorld, Vec4 tintAndGloss);
     Buffers& BuffersOf(const Mesh& mesh);
@@ -151,4 +141,6 @@ private:
     std::vector<Placed> liftedPlaced_;      ///< The lifted models, in the order of their renderers; they cast none.
     std::vector<Placed> drawnLiftedPlaced_; ///< Those of the last frame.
     std::vector<const Item*> drawn_;        ///< Those that the last `Draw` drew.
+    Gl::VertexArray finLayout_;
+    Gl::Buffer finVertices_; ///< Of the outline drawn last.
 };
