@@ -70,8 +70,8 @@ class Label(NamedTuple):
     buried: float = None
 
 
-EASY = Label("Easy", 7, (6,), (0.5, 0.8), (0.44, 0.42), 1 / 10, 1 / 10)
-MEDIUM = Label("Medium", 14, (9, 12, 12), (0.68, 0.9), (0.24, 0.22), 1 / 7, 1 / 6)
+EASY = Label("Easy", 7, (6,), (0.5, 0.8), (0.48, 0.46), 1 / 10, 1 / 10)
+MEDIUM = Label("Medium", 14, (9, 12, 12), (0.68, 0.9), (0.26, 0.24), 1 / 8, 1 / 6)
 # After the first ten, a hard level hides its goal objects in a smaller pile than a medium one: the deeper the pile,
 # the more a run's time depends on how deep the last goal objects lie, and a level whose runs spread that much can't
 # leave a player little time and still be won. A hard level lays them on top, where its runs spread little, and leaves
