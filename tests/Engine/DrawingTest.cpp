@@ -324,10 +324,7 @@ TEST_F(DrawingTest, ModelThatMovesIsDrawnAgainWhereItAndItsShadowWereAndAreAsIfD
             });
             EXPECT_FALSE(first.wholeField) << unitsPerFrame << " at " << renderScale << " frame " << frame;
             EXPECT_EQ(first.drawn, drawn) << unitsPerFrame << " at " << renderScale << " frame " << frame;
-            int differing = 0;
-            for (std::size_t i = 0; i < part.pixels.size(); ++i)
-                differing += part.pixels[i] != whole.pixels[i];
-            EXPECT_EQ(differing, 0) << unitsPerFrame << " at " << renderScale << " frame " << frame;
+            EXPECT_EQ(PixelsApart(part, whole), 0) << unitsPerFrame << " at " << renderScale << " frame " << frame;
         }
     }
 }

@@ -198,10 +198,7 @@ TEST_F(StillScreenTest, PlaytestPictureOfAScreenAtRestIsTheSameWhetherOrNotTheFr
     const Bitmap first = game->Picture();
     const Bitmap second = game->Picture();
     ASSERT_EQ(first.size, second.size);
-    int apart = 0;
-    for (std::size_t i = 0; i < first.pixels.size(); ++i)
-        apart += first.pixels[i] != second.pixels[i];
-    EXPECT_EQ(apart, 0);
+    EXPECT_EQ(PixelsApart(first, second), 0);
 }
 
 TEST_F(StillScreenTest, CreaturesAtRestDrawOnlyWhereTheyMoveAndLookAsIfDrawnWhole) {
@@ -501,9 +498,7 @@ TEST_F(StillScreenTest, LiftedModelsCoverOnlyWhereTheyLie) {
             without = Shown();
         });
         renderer->ReusePictures(true);
-        int covered = 0;
-        for (std::size_t i = 0; i < with.pixels.size(); ++i)
-            covered += with.pixels[i] != without.pixels[i];
+        const int covered = PixelsApart(with, without);
         EXPECT_GT(covered, 200);
         EXPECT_LT(covered, int(with.pixels.size()) / 50);
     }

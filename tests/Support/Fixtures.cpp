@@ -70,6 +70,13 @@ testing::AssertionResult SameButForRounding(const Bitmap& one, const Bitmap& oth
     return testing::AssertionFailure() << off << " pixels differ, by up to " << mostOff << " levels";
 }
 
+int PixelsApart(const Bitmap& one, const Bitmap& other) {
+    int apart = 0;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i)
+        apart += one.pixels[i] != other.pixels[i];
+    return apart;
+}
+
 int SandboxTest::Logged(const std::string& text) const {
     return int(std::ranges::count_if(log_, [&](const auto& entry) { return Contains(entry.second, text); }));
 }

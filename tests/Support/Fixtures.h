@@ -13,6 +13,8 @@ struct Bitmap;
 /// Whether two pictures of a size are the same but for rounding: a level apart at most, at under a thousandth of
 /// their pixels.
 testing::AssertionResult SameButForRounding(const Bitmap& one, const Bitmap& other);
+/// How many pixels of two pictures of a size differ at all.
+int PixelsApart(const Bitmap& one, const Bitmap& other);
 
 /// Gives a test a folder of its own and watches the log: an error that it did not expect fails it.
 class SandboxTest : public testing::Test {
