@@ -167,7 +167,7 @@ ModelPass::ShadowMap::ShadowMap(int extent) : side(extent), depth(Pixels(extent)
 }
 
 Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
-    std::erase_if(buffers_, [](const auto& buffers) { return !buffers->source.Alive(); });
+    std::erase_if(buffers_, [](const auto& buffers) { return !buffers.second->source.Alive(); });
     const Quat facing = camera.object().Rotation();
     view_.toClip = camera.WorldToClip();
     view_.toLight = -glm::normalize(facing * camera.lightDirection);
@@ -177,7 +177,7 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
     items_.clear();
     for (const auto& entry : list.models)
         items_.push_back({entry.item, -glm::dot(entry.item->object().Position(), view_.toEye), entry.state.overlay,
-                          entry.item->object().ToWorld()});
+                          entry.item->object().ToWorld(), Rims(*entry.item)});
     // Near to far, so that hidden pixels are never shaded.
     std::ranges::sort(items_, {}, &Item::depth);
     // A field's model that moved by less than a pixel, as in a pile that settles, stays where it was drawn, and so
@@ -187,7 +187,7 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
         if (item.overlay || before == drawnPlaced_.end() || before->renderer != item.renderer)
             continue;
         const MeshRenderer& model = *item.renderer;
-        Pose pose{*model.mesh, item.toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, Rims(model)};
+        Pose pose{*model.mesh, item.toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, item.rims};
         KeepSlowMoverStill(pose, *model.mesh, before->pose);
         item.toWorld = pose.toWorld;
     }
@@ -202,7 +202,7 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
     receivers_.clear();
     for (Item& item : items_) {
         const MeshRenderer& model = *item.renderer;
-        Pose pose{*model.mesh, item.toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, Rims(model)};
+        Pose pose{*model.mesh, item.toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, item.rims};
         if (!item.overlay) {
             item.area = AreaOf(*model.mesh, pose);
             const bool casts = camera.shadowDepth > 0 && model.castsShadow;
@@ -254,7 +254,7 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
     for (; before != drawnPlaced_.end(); ++before)
         add(*before);
     drawnView_ = view_;
-    drawnPlaced_ = placed_;
+    drawnPlaced_.swap(placed_);
     return damage;
 }
 
@@ -292,13 +292,23 @@ std::array<Vec3, 8> ModelPass::Corners(const Mesh& mesh, const Mat4& toWorld) {
 }
 
 void ModelPass::KeepSlowMoverStill(Pose& pose, const Mesh& mesh, const Pose& before) {
-    if (before.mesh != pose.mesh || before.tintAndGloss != pose.tintAndGloss || before.rims != pose.rims)
+    if (before.toWorld == pose.toWorld || before.mesh != pose.mesh || before.tintAndGloss != pose.tintAndGloss ||
+        before.rims != pose.rims)
         return;
-    // No point of the mesh moves farther than the farthest of its outermost points.
     const Mat4 move = view_.toClip * (pose.toWorld - before.toWorld);
-    for (const Vec3 point : BuffersOf(mesh).outermost)
-        if (!IsSlowMove(Vec2(move * Vec4(point, 1)), Screen::Get().size))
-            return;
+    const Buffers& buffers = BuffersOf(mesh);
+    const Vec2 screen = Screen::Get().size;
+    // No point within the mesh's bounds moves farther on the screen than their centre does and each of their half
+    // edges would. Where that is short of a pixel with some to spare, as for a model held where a pile settled, so
+    // is the move of every point; otherwise no point of the mesh moves farther than the farthest of its outermost
+    // points.
+    Vec2 reach = glm::abs(Vec2(move * Vec4(buffers.bounds.center, 1)));
+    for (int i = 0; i < 3; ++i)
+        reach += glm::abs(Vec2(move[i])) * buffers.bounds.extents[i];
+    if (!IsSlowMove(reach * 1.01f, screen))
+        for (const Vec3 point : buffers.outermost)
+            if (!IsSlowMove(Vec2(move * Vec4(point, 1)), screen))
+                return;
     pose.toWorld = before.toWorld;
 }
 
@@ -501,8 +511,10 @@ void ModelPass::DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4&
 }
 
 ModelPass::Buffers& ModelPass::BuffersOf(const Mesh& mesh) {
-    const auto found = std::ranges::find(buffers_, Lifetime(mesh), [](const auto& each) { return each->source; });
-    return found != buffers_.end() ? **found : *buffers_.emplace_back(std::make_unique<Buffers>(mesh));
+    std::unique_ptr<Buffers>& buffers = buffers_[&mesh];
+    if (!buffers || buffers->source != Lifetime(mesh))
+        buffers = std::make_unique<Buffers>(mesh);
+    return *buffers;
 }
 
 void ModelPass::DrawMesh(const Mesh& mesh) {
@@ -533,7 +545,7 @@ Bitmap ModelPass::Portrait(const Mesh& mesh, int side) {
 }
 
 std::vector<std::uint32_t> ModelPass::Identify(const DrawList& list, const Camera& camera, Pixels size) {
-    std::erase_if(buffers_, [](const auto& buffers) { return !buffers->source.Alive(); });
+    std::erase_if(buffers_, [](const auto& buffers) { return !buffers.second->source.Alive(); });
     const Gl::Target target(size, 0);
     target.Bind();
     BeginSolids();

@@ -6,6 +6,8 @@
 #include "Engine/Render/Gl.h"
 #include "Engine/Render/Mesh.h"
 
+#include <unordered_map>
+
 class Camera;
 
 /// A mesh's bounds placed in the world: a box, or a flat or sheared one, given by its centre and its half edges.
@@ -61,7 +63,8 @@ private:
         float depth;
         bool overlay;
         Mat4 toWorld; ///< Where it is drawn.
-        Rect area{};  ///< What it may cover on the screen.
+        std::array<Vec4, 2> rims{};
+        Rect area{}; ///< What it may cover on the screen.
     };
     struct View {
         Mat4 toClip{1};
@@ -123,7 +126,8 @@ private:
     ShadowMap sharpShadows_;
     ShadowMap coarseShadows_; ///< A quarter of the pixels, while the casters move.
     const ShadowMap* shadows_ = &sharpShadows_;
-    std::vector<std::unique_ptr<Buffers>> buffers_;
+    /// By the mesh they were made from, which a mesh made later at the same place replaces.
+    std::unordered_map<const Mesh*, std::unique_ptr<Buffers>> buffers_;
     std::vector<Item> items_;
     std::vector<Caster> casters_;
     std::vector<Caster> drawnCasters_;
