@@ -134,6 +134,24 @@ protected:
         Open(onSurface);
     }
 
+    /// Enters the resting level, and returns one of the objects on its field.
+    const Object& EnterRestingLevelForItsModel(bool onSurface) {
+        EnterRestingLevel(onSurface);
+        const auto items = FindAll<ObjectForMatch>();
+        if (items.empty())
+            throw std::runtime_error("The level has no objects");
+        return items.front()->object();
+    }
+
+    /// A copy of `model` at `position`, lifted over the interface and outlined.
+    static Object& Lift(const Object& model, Vec3 position) {
+        Object& lifted = NewObject("Lifted").SetPosition(position).SetRotation(model.Rotation());
+        lifted.Add<Overlay>();
+        lifted.Add<MeshRenderer>(model.Get<MeshRenderer>()->mesh);
+        lifted.Add<Outline>().width = 5;
+        return lifted;
+    }
+
     /// The wheel turns over a kept backdrop of the sky and the city, while clouds and birds cross the sky.
     void CheckMenu(bool onSurface) {
         Boot(R"({"Level": 10})");
@@ -455,13 +473,8 @@ TEST_F(StillScreenTest, LiftedModelsThatSwapPlacesInDepthAreMatchedByThemselves)
     const Quat eye = Camera::Main()->object().Rotation();
     const Vec3 middle = model.Position();
     std::vector<Object*> lifted;
-    for (const float side : {-1.f, 1.f}) {
-        Object& each = NewObject("Lifted").SetPosition(middle + eye * kRight * side).SetRotation(model.Rotation());
-        each.Add<Overlay>();
-        each.Add<MeshRenderer>(model.Get<MeshRenderer>()->mesh);
-        each.Add<Outline>().width = 5;
-        lifted.push_back(&each);
-    }
+    for (const float side : {-1.f, 1.f})
+        lifted.push_back(&Lift(model, middle + eye * kRight * side));
     Draw(0.1);
     for (int frame = 1; frame <= 12; ++frame) {
         lifted[0]->SetPosition(middle - eye * kRight + eye * kForward * (frame % 2 == 0 ? 0.01f : -0.01f));
@@ -476,14 +489,8 @@ TEST_F(StillScreenTest, LiftedModelsCoverOnlyWhereTheyLie) {
     // same but for the few pixels that they cover.
     for (const bool onSurface : {false, true}) {
         SCOPED_TRACE(onSurface ? "on a surface" : "on a picture of its own");
-        EnterRestingLevel(onSurface);
-        const auto items = FindAll<ObjectForMatch>();
-        ASSERT_FALSE(items.empty());
-        const Object& model = items.front()->object();
-        Object& lifted = NewObject("Lifted").SetPosition(model.Position()).SetRotation(model.Rotation());
-        lifted.Add<Overlay>();
-        lifted.Add<MeshRenderer>(model.Get<MeshRenderer>()->mesh);
-        lifted.Add<Outline>().width = 5;
+        const Object& model = EnterRestingLevelForItsModel(onSurface);
+        Lift(model, model.Position());
         Draw(Playtest::kFrameTime);
         Bitmap with;
         Bitmap without;
@@ -501,5 +508,42 @@ TEST_F(StillScreenTest, LiftedModelsCoverOnlyWhereTheyLie) {
         const int covered = PixelsApart(with, without);
         EXPECT_GT(covered, 200);
         EXPECT_LT(covered, int(with.pixels.size()) / 50);
+    }
+}
+
+TEST_F(StillScreenTest, HeldModelThatARectangleBarelyMeetsSendsOnlyWhatReachesIntoIt) {
+    // Two outlined models lifted over the interface: one moves up and down by a few pixels a frame, and the other
+    // is held far from it, or beside it with their bounds touching on the screen, so that the rectangle drawn again
+    // where the mover was and is reaches only the edge of the other's area, or on it.
+    for (const bool onSurface : {false, true}) {
+        SCOPED_TRACE(onSurface ? "on a surface" : "on a picture of its own");
+        const Object& model = EnterRestingLevelForItsModel(onSurface);
+        const auto mesh = model.Get<MeshRenderer>()->mesh;
+        const std::array lifted{&Lift(model, model.Position()), &Lift(model, model.Position())};
+        const Quat eye = Camera::Main()->object().Rotation();
+        const Vec3 right = eye * kRight;
+        const Bounds bounds = mesh->LocalBounds();
+        float wide = 0;
+        for (int i = 0; i < 3; ++i)
+            wide += 2 * std::abs(glm::dot(Vec3(lifted[1]->ToWorld()[i]) * bounds.extents[i], right));
+        const float step = 3 / Camera::Main()->PixelsPerUnit();
+        // What a frame sends with the other model held at `offset` from the mover, across the screen.
+        const auto sent = [&](float offset) {
+            lifted[1]->SetPosition(model.Position() + right * offset);
+            Draw(0.1);
+            std::size_t most = 0;
+            for (int frame = 1; frame <= 3; ++frame) {
+                lifted[0]->SetPosition(model.Position() + eye * kUp * step * float(frame % 2));
+                Draw(Playtest::kFrameTime);
+                most = std::max(most, renderer->LastFrame().modelTriangles);
+                EXPECT_EQ(PixelsOffTheWhole(), 0) << "at " << offset << ", frame " << frame;
+            }
+            return most;
+        };
+        const std::size_t alone = sent(4 * wide);
+        const std::size_t beside = sent(wide);
+        const std::size_t on = sent(0);
+        EXPECT_GT(on, alone + mesh->indices.size() / 3);
+        EXPECT_LT(beside - alone, (on - alone) / 4);
     }
 }

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kShadowSide = 1024;
 
+/// How many frames what a model sends is kept after it was last drawn.
+constexpr std::int64_t kSendingFrames = 60;
+
 constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -167,6 +170,7 @@ ModelPass::ShadowMap::ShadowMap(int extent) : side(extent), depth(Pixels(extent)
 }
 
 Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
+    sent_ = 0;
     std::erase_if(buffers_, [](const auto& buffers) { return !buffers.second->source.Alive(); });
     const Quat facing = camera.object().Rotation();
     view_.toClip = camera.WorldToClip();
@@ -436,16 +440,84 @@ void ModelPass::Draw(bool overlay, const Rect& area) {
     for (const Item& item : items_)
         if (item.overlay == overlay && (area == kEverywhere || !item.area.Intersect(area).IsEmpty()))
             drawn_.push_back(&item);
-    for (const Item* item : drawn_) {
-        const MeshRenderer& model = *item->renderer;
-        DrawLit(program, *model.mesh, item->toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss});
+    FindSendings();
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        const MeshRenderer& model = *drawn_[i]->renderer;
+        Set(program.toWorld, drawn_[i]->toWorld);
+        glUniform4f(program.tintAndGloss, model.tint.r, model.tint.g, model.tint.b, model.gloss);
+        SendLit(*drawn_[i], i, area);
     }
 
     // A fin may be seen from either side.
     glDisable(GL_CULL_FACE);
-    for (const Item* item : drawn_)
-        DrawOutlines(*item);
+    for (std::size_t i = 0; i < drawn_.size(); ++i)
+        DrawOutlines(*drawn_[i], i, area);
     glEnable(GL_CULL_FACE);
+}
+
+void ModelPass::FindSendings() {
+    const std::int64_t frame = Clock::Frame();
+    // Those of models no longer drawn go after a while.
+    std::erase_if(sendings_, [&](const Sending& each) { return each.drawnFrame < frame - kSendingFrames; });
+    for (const Item* item : drawn_) {
+        const auto found = std::ranges::lower_bound(sendings_, item->renderer, {}, &Sending::renderer);
+        Sending& sending = found != sendings_.end() && found->renderer == item->renderer
+                               ? *found
+                               : *sendings_.insert(found, Sending{.renderer = item->renderer});
+        sending.drawnFrame = frame;
+        const Mat4 toClip = view_.toClip * item->toWorld;
+        const Vec2 screen = Screen::Get().size;
+        const Lifetime mesh = *item->renderer->mesh;
+        // Found again, in the storage that it had, once it moved on the screen or its outlines changed.
+        if (sending.mesh != mesh || sending.toClip != toClip || sending.rims != item->rims ||
+            sending.screen != screen) {
+            sending.mesh = mesh;
+            sending.toClip = toClip;
+            sending.rims = item->rims;
+            sending.screen = screen;
+            sending.facingFound = false;
+            sending.outlinesFound = false;
+        }
+    }
+    drawnSendings_.clear();
+    for (const Item* item : drawn_)
+        drawnSendings_.push_back(&*std::ranges::lower_bound(sendings_, item->renderer, {}, &Sending::renderer));
+}
+
+void ModelPass::SendLit(const Item& item, std::size_t index, const Rect& area) {
+    const Mesh& mesh = *item.renderer->mesh;
+    Sending& sending = *drawnSendings_[index];
+    // What faces the eye is found where a rectangle cuts the model, and kept while it is held; one wholly within
+    // the rectangle is sent whole until then, as finding it costs more than the driver's turning those away.
+    if (!sending.facingFound) {
+        if (area == kEverywhere || item.area.Intersect(area) == item.area) {
+            sent_ += mesh.indices.size() / 3;
+            return DrawMesh(mesh);
+        }
+        sending.facing.Facing(mesh, sending.toClip, sending.screen);
+        sending.facingFound = true;
+    }
+    const std::span<const std::uint32_t> firsts = sending.facing.Within(area);
+    // Where nearly all of it reaches in, the mesh's own indices serve.
+    if (firsts.size() * 10 >= sending.facing.Given() * 9) {
+        sent_ += mesh.indices.size() / 3;
+        return DrawMesh(mesh);
+    }
+    if (firsts.empty())
+        return;
+    sentIndices_.clear();
+    for (const std::uint32_t first : firsts)
+        sentIndices_.insert(sentIndices_.end(), mesh.indices.begin() + first, mesh.indices.begin() + first + 3);
+    const Buffers& buffers = BuffersOf(mesh);
+    glBindVertexArray(buffers.layout);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, someIndices_);
+    // Into storage of its own, as the driver may still be drawing with the last.
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(sentIndices_).size_bytes()), sentIndices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(sentIndices_.size()), GL_UNSIGNED_INT, nullptr);
+    sent_ += firsts.size();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
 }
 
 std::array<Vec4, 2> ModelPass::Rims(const MeshRenderer& renderer) {
@@ -463,35 +535,62 @@ std::array<Vec4, 2> ModelPass::Rims(const MeshRenderer& renderer) {
     return rims;
 }
 
-void ModelPass::DrawOutlines(const Item& item) {
-    // The narrower rim lies within the wider, which covers only what lies beyond it.
-    std::array<Vec4, 2> rims = Rims(*item.renderer);
-    if (rims[0].w > rims[1].w)
-        std::swap(rims[0], rims[1]);
-    if (rims[1].w <= 0)
+void ModelPass::DrawOutlines(const Item& item, std::size_t index, const Rect& area) {
+    Sending& sending = *drawnSendings_[index];
+    if (!sending.outlinesFound) {
+        sending.outlinesFound = true;
+        sending.rimCount = 0;
+        // The narrower rim lies within the wider, which covers only what lies beyond it.
+        std::array<Vec4, 2> rims = sending.rims;
+        if (rims[0].w > rims[1].w)
+            std::swap(rims[0], rims[1]);
+        if (rims[1].w <= 0)
+            return;
+        Buffers& buffers = BuffersOf(*item.renderer->mesh);
+        if (!buffers.fins)
+            buffers.fins = std::make_unique<Fins>(*item.renderer->mesh);
+        buffers.fins->Find(sending.toClip);
+        float inner = 0;
+        for (const Vec4 rim : rims) {
+            const float width = rim.w * 2 / 1000;
+            if (width <= inner)
+                continue;
+            const std::vector<Vec3>& triangles =
+                buffers.fins->Triangles(sending.screen.x / sending.screen.y, inner, width);
+            inner = width;
+            if (triangles.empty())
+                break;
+            Sending::Rim& added = sending.outlines[sending.rimCount++];
+            added.color = Vec4(Vec3(rim), 1);
+            added.triangles = triangles;
+            added.reaching.All(added.triangles, sending.screen);
+        }
+    }
+    if (sending.rimCount == 0)
         return;
-    Buffers& buffers = BuffersOf(*item.renderer->mesh);
-    if (!buffers.fins)
-        buffers.fins = std::make_unique<Fins>(*item.renderer->mesh);
-    buffers.fins->Find(view_.toClip * item.toWorld);
     flat_.Use();
     Set(flat_.Uniform("toClip"), Mat4(1));
     glBindVertexArray(finLayout_);
     glBindBuffer(GL_ARRAY_BUFFER, finVertices_);
-    float inner = 0;
-    for (const Vec4 rim : rims) {
-        const float width = rim.w * 2 / 1000;
-        if (width <= inner)
+    for (Sending::Rim& rim : std::span(sending.outlines).first(sending.rimCount)) {
+        std::span<const Vec3> sent = rim.triangles;
+        if (area != kEverywhere && item.area.Intersect(area) != item.area) {
+            const std::span<const std::uint32_t> firsts = rim.reaching.Within(area);
+            if (firsts.size() != rim.reaching.Given()) {
+                sentCorners_.clear();
+                for (const std::uint32_t first : firsts)
+                    sentCorners_.insert(sentCorners_.end(), sent.begin() + first, sent.begin() + first + 3);
+                sent = sentCorners_;
+            }
+        }
+        if (sent.empty())
             continue;
-        const std::vector<Vec3>& triangles = buffers.fins->Triangles(Screen::Get().Aspect(), inner, width);
-        inner = width;
-        if (triangles.empty())
-            return;
         // Into storage of its own, as the driver may still be drawing with the last.
         glBufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(triangles).size_bytes()), triangles.data(), GL_STREAM_DRAW);
-        glUniform4f(flat_.Uniform("color"), rim.r, rim.g, rim.b, 1);
-        glDrawArrays(GL_TRIANGLES, 0, GLsizei(triangles.size()));
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sent.size_bytes()), sent.data(), GL_STREAM_DRAW);
+        glUniform4fv(flat_.Uniform("color"), 1, glm::value_ptr(rim.color));
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(sent.size()));
+        sent_ += sent.size() / 3;
     }
 }
 

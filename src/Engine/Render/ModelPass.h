@@ -5,6 +5,7 @@
 #include "Engine/Render/Fins.h"
 #include "Engine/Render/Gl.h"
 #include "Engine/Render/Mesh.h"
+#include "Engine/Render/Reaching.h"
 
 #include <unordered_map>
 
@@ -33,6 +34,8 @@ public:
     /// pixels from the top left of the screen.
     void Draw(bool overlay, const Rect& area = kEverywhere);
     bool HasOverlay() const;
+    /// How many triangles the draws since `Prepare` sent, of the models and their outlines.
+    std::size_t TrianglesSent() const { return sent_; }
     /// It changes the bound target.
     Bitmap Portrait(const Mesh& mesh, int side);
     /// Which of the field's models shows at each pixel of a picture of `size`, rows from the top: its place in
@@ -66,6 +69,27 @@ private:
         std::array<Vec4, 2> rims{};
         Rect area{}; ///< What it may cover on the screen.
     };
+    /// What a model sends to a rectangle drawn again, found when first needed and kept while its place on the
+    /// screen and its outlines stay: its triangles that may face the eye and its outlines' fins, with what each may
+    /// cover.
+    struct Sending {
+        const MeshRenderer* renderer = nullptr;
+        Lifetime mesh;
+        Mat4 toClip{1};
+        std::array<Vec4, 2> rims{};
+        Vec2 screen{0};
+        bool facingFound = false;
+        Reaching facing;
+        struct Rim {
+            Vec4 color;
+            std::vector<Vec3> triangles; ///< In clip space.
+            Reaching reaching;
+        };
+        bool outlinesFound = false;
+        std::array<Rim, 2> outlines; ///< Innermost first, `rimCount` of them.
+        std::size_t rimCount = 0;
+        std::int64_t drawnFrame = 0;
+    };
     struct View {
         Mat4 toClip{1};
         Mat4 toShadow{1};
@@ -91,7 +115,11 @@ private:
     bool UpdateShadows(const Camera& camera);
     /// The outlines to draw, outermost last.
     static std::array<Vec4, 2> Rims(const MeshRenderer& renderer);
-    void DrawOutlines(const Item& item);
+    /// Sends of a model's triangles those that may reach into `area`.
+    void SendLit(const Item& item, std::size_t drawn, const Rect& area);
+    void DrawOutlines(const Item& item, std::size_t drawn, const Rect& area);
+    /// Those of `drawn_`, in `drawnSendings_`.
+    void FindSendings();
     static void Light(const LitProgram& program, const View& view);
     void DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4& toWorld, Vec4 tintAndGloss);
     Buffers& BuffersOf(const Mesh& mesh);
@@ -145,6 +173,12 @@ private:
     std::vector<Placed> liftedPlaced_;      ///< The lifted models, in the order of their renderers; they cast none.
     std::vector<Placed> drawnLiftedPlaced_; ///< Those of the last frame.
     std::vector<const Item*> drawn_;        ///< Those that the last `Draw` drew.
+    std::vector<Sending> sendings_;         ///< Of the models drawn lately, in the order of their renderers.
+    std::vector<Sending*> drawnSendings_;   ///< Those of `drawn_`.
+    std::vector<std::uint32_t> sentIndices_;
+    std::vector<Vec3> sentCorners_;
+    Gl::Buffer someIndices_; ///< Of the triangles of a mesh sent last.
+    std::size_t sent_ = 0;
     Gl::VertexArray finLayout_;
     Gl::Buffer finVertices_; ///< Of the outline drawn last.
 };

@@ -541,6 +541,8 @@ struct Renderer::Implementation {
         }
         glDisable(GL_SCISSOR_TEST);
         drawnOnSurface = onSurface;
+        if (hasModels)
+            last.modelTriangles = Models().TrianglesSent();
         return true;
     }
 

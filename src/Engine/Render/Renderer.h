@@ -31,6 +31,7 @@ public:
         /// The batches of graphics that lie under a part drawn again and were not drawn there, as a picture kept of
         /// them was.
         std::size_t overBackdrop = 0;
+        std::size_t modelTriangles = 0; ///< Those of the models and their outlines, sent to be drawn.
     };
     Frame LastFrame() const;
     /// The context's own surface, as the window reports it.

@@ -1,0 +1,69 @@
+#include "Engine/Render/Reaching.h"
+
+namespace {
+
+/// Where a point in clip space lies on a screen of `screen` pixels, from the top left, with 1 as its third
+/// coordinate; 0 there for one at or behind the eye, which may be clipped into anything on the screen.
+Vec3 OnScreen(Vec4 clip, Vec2 screen) {
+    if (!(clip.w > 1e-6f))
+        return Vec3(0);
+    const Vec2 point = Vec2(clip) / clip.w;
+    return {(Vec2(point.x, -point.y) + 1.f) / 2.f * screen, 1};
+}
+
+} // namespace
+
+void Reaching::Facing(const Mesh& mesh, const Mat4& toClip, Vec2 screen) {
+    firsts_.clear();
+    bounds_.clear();
+    given_ = mesh.indices.size() / 3;
+    placed_.clear();
+    for (const Mesh::Vertex& vertex : mesh.vertices)
+        placed_.push_back(OnScreen(toClip * Vec4(vertex.position, 1), screen));
+    for (std::uint32_t first = 0; first + 2 < mesh.indices.size(); first += 3)
+        Add(first, placed_[mesh.indices[first]], placed_[mesh.indices[first + 1]], placed_[mesh.indices[first + 2]],
+            false);
+}
+
+void Reaching::All(std::span<const Vec3> corners, Vec2 screen) {
+    firsts_.clear();
+    bounds_.clear();
+    given_ = corners.size() / 3;
+    const auto at = [&](std::uint32_t corner) { return OnScreen(Vec4(corners[corner], 1), screen); };
+    for (std::uint32_t first = 0; first + 2 < corners.size(); first += 3)
+        Add(first, at(first), at(first + 1), at(first + 2), true);
+}
+
+void Reaching::Add(std::uint32_t first, Vec3 a, Vec3 b, Vec3 c, bool twoSided) {
+    if (a.z == 0 || b.z == 0 || c.z == 0) {
+        firsts_.push_back(first);
+        bounds_.push_back(kEverywhere);
+        return;
+    }
+    if (!twoSided) {
+        // Clockwise as the rasteriser counts, with rows upwards, turns positive with rows downwards. It snaps the
+        // corners to a fraction of a pixel, which may turn a triangle nearly edge on either way.
+        const Vec2 ab = Vec2(b) - Vec2(a);
+        const Vec2 ac = Vec2(c) - Vec2(a);
+        const Vec2 bc = Vec2(c) - Vec2(b);
+        const float turn = ab.x * ac.y - ab.y * ac.x;
+        const float around =
+            std::abs(ab.x) + std::abs(ab.y) + std::abs(ac.x) + std::abs(ac.y) + std::abs(bc.x) + std::abs(bc.y);
+        if (turn < -(0.02f * around + 0.1f))
+            return;
+    }
+    firsts_.push_back(first);
+    bounds_.push_back(
+        {glm::min(Vec2(a), glm::min(Vec2(b), Vec2(c))) - 1.f, glm::max(Vec2(a), glm::max(Vec2(b), Vec2(c))) + 1.f});
+}
+
+std::span<const std::uint32_t> Reaching::Within(const Rect& area) {
+    within_.clear();
+    // The rectangle's edges are rounded to whole pixels where it is drawn.
+    const Rect wide{area.min - 1.f, area.max + 1.f};
+    for (std::size_t i = 0; i < firsts_.size(); ++i)
+        if (const Rect& bounds = bounds_[i]; bounds.min.x < wide.max.x && bounds.max.x > wide.min.x &&
+                                             bounds.min.y < wide.max.y && bounds.max.y > wide.min.y)
+            within_.push_back(firsts_[i]);
+    return within_;
+}
