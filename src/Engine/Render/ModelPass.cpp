@@ -355,8 +355,13 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
             casters_.push_back({mesh, view_.toShadow * item.toWorld, footprint});
         }
     // Judged once a frame, however often it is drawn.
-    if (const std::int64_t frame = Clock::Frame(); frame != judgedFrame_) {
+    if (const std::int64_t frame = Clock::Frame(); frame != judgedFrame_ && casters_ == judgedCasterList_) {
+        // None moved, came or went since the last frame judged.
         judgedFrame_ = frame;
+        moving_ = false;
+    } else if (frame != judgedFrame_) {
+        judgedFrame_ = frame;
+        judgedCasterList_ = casters_;
         // A few casters that move, come or go in a pile at rest keep the sharp map, which costs less than a field
         // drawn again whole.
         std::vector<std::uint64_t> poses;

@@ -160,6 +160,7 @@ private:
     std::vector<Caster> casters_;
     std::vector<Caster> drawnCasters_;
     std::vector<std::uint64_t> judgedCasters_; ///< Those of the last frame, by the hashes of their poses, sorted.
+    std::vector<Caster> judgedCasterList_;     ///< The same, as they were.
     std::int64_t judgedFrame_ = -1;
     bool moving_ = false;
     View view_;
