@@ -453,10 +453,15 @@ void ModelPass::Draw(bool overlay, const Rect& area) {
         SendLit(*drawn_[i], i, area);
     }
 
-    // A fin may be seen from either side.
+    // A fin may be seen from either side. Those of one colour go in one draw, in the same order.
     glDisable(GL_CULL_FACE);
+    flat_.Use();
+    Set(flat_.Uniform("toClip"), Mat4(1));
+    glBindVertexArray(finLayout_);
+    glBindBuffer(GL_ARRAY_BUFFER, finVertices_);
     for (std::size_t i = 0; i < drawn_.size(); ++i)
         DrawOutlines(*drawn_[i], i, area);
+    SendFins();
     glEnable(GL_CULL_FACE);
 }
 
@@ -571,32 +576,32 @@ void ModelPass::DrawOutlines(const Item& item, std::size_t index, const Rect& ar
             added.reaching.All(added.triangles, sending.screen);
         }
     }
-    if (sending.rimCount == 0)
-        return;
-    flat_.Use();
-    Set(flat_.Uniform("toClip"), Mat4(1));
-    glBindVertexArray(finLayout_);
-    glBindBuffer(GL_ARRAY_BUFFER, finVertices_);
+    const bool cut = area != kEverywhere && item.area.Intersect(area) != item.area;
     for (Sending::Rim& rim : std::span(sending.outlines).first(sending.rimCount)) {
-        std::span<const Vec3> sent = rim.triangles;
-        if (area != kEverywhere && item.area.Intersect(area) != item.area) {
-            const std::span<const std::uint32_t> firsts = rim.reaching.Within(area);
-            if (firsts.size() != rim.reaching.Given()) {
-                sentCorners_.clear();
-                for (const std::uint32_t first : firsts)
-                    sentCorners_.insert(sentCorners_.end(), sent.begin() + first, sent.begin() + first + 3);
-                sent = sentCorners_;
-            }
-        }
-        if (sent.empty())
+        if (!fins_.empty() && rim.color != finColor_)
+            SendFins();
+        finColor_ = rim.color;
+        const std::span<const std::uint32_t> firsts =
+            cut ? rim.reaching.Within(area) : std::span<const std::uint32_t>();
+        if (!cut || firsts.size() == rim.reaching.Given()) {
+            fins_.insert(fins_.end(), rim.triangles.begin(), rim.triangles.end());
             continue;
-        // Into storage of its own, as the driver may still be drawing with the last.
-        glBufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sent.size_bytes()), sent.data(), GL_STREAM_DRAW);
-        glUniform4fv(flat_.Uniform("color"), 1, glm::value_ptr(rim.color));
-        glDrawArrays(GL_TRIANGLES, 0, GLsizei(sent.size()));
-        sent_ += sent.size() / 3;
+        }
+        for (const std::uint32_t first : firsts)
+            fins_.insert(fins_.end(), rim.triangles.begin() + first, rim.triangles.begin() + first + 3);
     }
+}
+
+void ModelPass::SendFins() {
+    if (fins_.empty())
+        return;
+    // Into storage of its own, as the driver may still be drawing with the last.
+    glBufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(fins_).size_bytes()), fins_.data(), GL_STREAM_DRAW);
+    glUniform4fv(flat_.Uniform("color"), 1, glm::value_ptr(finColor_));
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(fins_.size()));
+    sent_ += fins_.size() / 3;
+    fins_.clear();
 }
 
 void ModelPass::Light(const LitProgram& program, const View& view) {

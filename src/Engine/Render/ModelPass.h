@@ -117,7 +117,10 @@ private:
     static std::array<Vec4, 2> Rims(const MeshRenderer& renderer);
     /// Sends of a model's triangles those that may reach into `area`.
     void SendLit(const Item& item, std::size_t drawn, const Rect& area);
+    /// Adds the fins of a model's outlines that may reach into `area` to `fins_`.
     void DrawOutlines(const Item& item, std::size_t drawn, const Rect& area);
+    /// Draws `fins_`, in `finColor_`, and empties it.
+    void SendFins();
     /// Those of `drawn_`, in `drawnSendings_`.
     void FindSendings();
     static void Light(const LitProgram& program, const View& view);
@@ -177,7 +180,8 @@ private:
     std::vector<Sending> sendings_;         ///< Of the models drawn lately, in the order of their renderers.
     std::vector<Sending*> drawnSendings_;   ///< Those of `drawn_`.
     std::vector<std::uint32_t> sentIndices_;
-    std::vector<Vec3> sentCorners_;
+    std::vector<Vec3> fins_; ///< Of one colour, in clip space, to be drawn in one go.
+    Vec4 finColor_{0};
     Gl::Buffer someIndices_; ///< Of the triangles of a mesh sent last.
     std::size_t sent_ = 0;
     Gl::VertexArray finLayout_;
