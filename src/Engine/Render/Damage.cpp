@@ -5,8 +5,11 @@
 
 namespace {
 
-/// Two rectangles this much larger than apart are cheaper drawn as one.
-constexpr float kSlack = 64 * 64;
+/// Two rectangles are drawn as one where that one is no larger than this many times both and `kSlack` pixels more.
+/// A rectangle is sent only the triangles that reach into it, so one more costs little but its draws, while what
+/// one around both adds costs by the pixel.
+constexpr float kLarger = 1.1f;
+constexpr float kSlack = 32 * 32;
 
 Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
@@ -18,7 +21,7 @@ void Damage::Add(Rect area) {
     if (whole_ || area.IsEmpty())
         return;
     for (std::size_t i = 0; i < count_;)
-        if (const Rect both = Union(area, areas_[i]); Size(both) <= (Size(area) + Size(areas_[i])) * 1.25f + kSlack) {
+        if (const Rect both = Union(area, areas_[i]); Size(both) <= (Size(area) + Size(areas_[i])) * kLarger + kSlack) {
             area = both;
             areas_[i] = areas_[--count_];
             i = 0;
