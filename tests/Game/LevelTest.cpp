@@ -1,5 +1,6 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Services/CloudStore.h"
 #include "Engine/Storage/Assets.h"
@@ -627,6 +628,62 @@ TEST_F(PlayTest, BotDigsOnlyWhereItHasSeenGoalObjects) {
     bury(suitcase);
     sight.Look(*game);
     EXPECT_EQ(ChooseTap(sight), donut.point);
+}
+
+/// The bar holds `bar`; of the field, only one duck and two beach balls are left, the rest put out of reach.
+struct LastObjectsTest : PlayTest {
+    Ref<ObjectForMatch> duck;
+    std::vector<Ref<ObjectForMatch>> balls;
+
+    void Lay(const std::vector<std::string>& bar) {
+        Boot();
+        EnterLevel(FourKinds());
+        TapKinds(bar);
+        Play("wait 1");
+        for (const auto& target : LevelView::Field()) {
+            const std::string& kind = target.item->myData.CategoryID;
+            if (kind == "Duck" && !duck)
+                duck = target.item;
+            else if (kind == "BeachBall" && balls.size() < 2)
+                balls.push_back(target.item);
+            else
+                target.item->myParent->SetActive(false);
+        }
+        ASSERT_TRUE(duck);
+        ASSERT_EQ(balls.size(), 2u);
+    }
+};
+
+TEST_F(LastObjectsTest, BotInTheLastPlaceTapsNoEdgeThatThePileSlidesOver) {
+    Lay({"Donut", "Donut", "Suitcase", "Suitcase", "Duck", "Duck"});
+    // The last duck lies still under a beach ball that slides on over the strip of it that shows, slower than a
+    // player sees as moving; the other ball falls far off.
+    const Vec3 under(0, 0.4f, 0);
+    duck->RigidBodyKinematic(true);
+    duck->myParent->SetPosition(under);
+    balls[0]->RigidBodyKinematic(true);
+    balls[0]->myParent->SetPosition(under + Vec3(0.35f, 1, 0));
+    balls[1]->myParent->SetPosition(Vec3(-2, 4, -2));
+    Play("wait 0.05");
+    balls[0]->RigidBodyKinematic(false);
+    balls[0]->rigidBody->SetVelocity(Vec3(-1.2f, 0, 0));
+    // The duck's edge that a tap reaches slips under the ball as the finger comes down.
+    game->Tap(ChooseTap().value());
+    Play("wait 1");
+    EXPECT_THAT(Bar(), ElementsAre("Donut", "Donut", "Suitcase", "Suitcase"));
+    EXPECT_THAT(Observe::Popups(), IsEmpty());
+}
+
+TEST_F(LastObjectsTest, BotWithTwoPlacesLeftPairsAnObjectOnceThePileRests) {
+    Lay({"Donut", "Donut", "Suitcase", "Suitcase", "Duck"});
+    for (const auto& ball : balls)
+        ball->myParent->SetActive(false);
+    Play("wait 0.1");
+    game->WaitUntil("the pile at rest", Physics::Asleep);
+    // No run can be finished: waiting shows nothing new, and a second duck lets a third finish one.
+    game->Tap(ChooseTap().value());
+    Play("wait 1");
+    EXPECT_THAT(Bar(), ElementsAre("Donut", "Donut", "Suitcase", "Suitcase", "Duck", "Duck"));
 }
 
 struct ListedLevel : LevelTest, testing::WithParamInterface<int> {};

@@ -1,6 +1,7 @@
 #include "Playtest/Autoplay.h"
 
 #include "Engine/Core/Random.h"
+#include "Engine/Physics/Physics.h"
 #include "Game/Gameplay/GameManager.h"
 #include "Game/Gameplay/Layers.h"
 #include "Game/Gameplay/Powerup/GroundBoosters/BlindMushroomBooster.h"
@@ -17,6 +18,9 @@ constexpr double kLookInterval = 0.25;
 constexpr double kLongestLevel = 1800;
 // Anything faster may have moved from under the finger by the time that it comes down.
 constexpr float kSteadySpeed = 1.5f;
+
+// How far round a tap's point its object must show where a tap that took another would fill the bar.
+constexpr float kSureMargin = 0.05f;
 
 // A goal object seen within this of a reachable object, across the field, and lower, is taken to lie under it.
 constexpr float kCoverRadius = 0.8f;
@@ -111,8 +115,22 @@ std::optional<Vec2> ChooseTap(const Sight& sight) {
             --room;
             ++coming;
         }
+    // The pile is at rest, nothing merges in the bar, and nothing is on its way there.
+    const bool atRest = Physics::Asleep();
+    const bool still = atRest && coming == 0 &&
+                       std::ranges::none_of(SlotManager::Instance()->placedObjects,
+                                            [](const auto& item) { return item->myData.IsMarkedForExplosion; });
+    // In the last place, a tap that takes what lies beside its object fills the bar: while the pile still settles, a
+    // player there taps an object only where it shows well round the finger, not at its edge, which can slip away.
+    const bool lastPlace = (room <= 1 && !atRest);
     const auto field = LevelView::Field();
-    for (const auto& target : field) {
+    for (auto target : field) {
+        if (lastPlace) {
+            const auto sure = LevelView::PointThatReaches(target.item->object(), kSureMargin);
+            if (!sure)
+                continue;
+            target.point = *sure;
+        }
         if (target.item->myData.IsEventObject)
             return target.point;
         if (glm::length(target.item->rigidBody->Velocity()) < kSteadySpeed)
@@ -155,9 +173,23 @@ std::optional<Vec2> ChooseTap(const Sight& sight) {
         return std::tuple(seen > 0, begun, begun ? kind.inBar : 0, takesGoal, finishes,
                           takesGoal ? kind.inBar + seen : 0, kind.covers, kind.inBar + seen);
     };
-    const auto best = std::ranges::max_element(kinds, {}, merit);
-    if (best == kinds.end() || best->second.reachable.empty() || (!std::get<4>(merit(*best)) && room < kRunLength))
+    auto best = std::ranges::max_element(kinds, {}, merit);
+    if (best == kinds.end() || best->second.reachable.empty())
         return std::nullopt;
+    if (!std::get<4>(merit(*best)) && room < kRunLength) {
+        // No run can be finished, and none begun. With two places left and the pile at rest, waiting shows nothing
+        // new: a player pairs an object in the bar, after which a run of any kind paired there can be finished. The
+        // last place only ever takes a run's last object.
+        if (room < 2 || !still)
+            return std::nullopt;
+        best = kinds.end();
+        for (auto kind = kinds.begin(); kind != kinds.end(); ++kind)
+            if (kind->second.inBar == 1 && !kind->second.reachable.empty() &&
+                (best == kinds.end() || merit(*best) < merit(*kind)))
+                best = kind;
+        if (best == kinds.end())
+            return std::nullopt;
+    }
     const auto order = [&](const LevelView::Target& target) {
         return std::pair(covered(target), target.item->myParent->Position().y);
     };

@@ -24,16 +24,22 @@ bool LevelView::IsInLevel() { return GameManager::Instance() && GameManager::Ins
 
 bool LevelView::TakesInput() { return IsInLevel() && FindFirst<SelectionDetection>()->isSelectionActive(); }
 
-std::optional<Vec2> LevelView::PointThatReaches(const Object& object) {
+std::optional<Vec2> LevelView::PointThatReaches(const Object& object, float margin) {
     const Camera& camera = *Camera::Main();
     const auto selection = camera.object().Get<SelectionDetection>();
+    const auto reaches = [&](Vec2 point) {
+        return selection->ObjectAt(point).Get() == &object && !PointerRouter::ObjectAt(point);
+    };
     const Vec2 middle = camera.WorldToScreen(object.Position());
+    const float around = margin * camera.PixelsPerUnit();
     // From the middle outward in a spiral, as far as an object's edge.
     constexpr int kTries = 14;
     for (int i = 0; i < kTries; ++i) {
         const float radius = 0.45f * std::sqrt(float(i) / kTries) * camera.PixelsPerUnit();
         const Vec2 point = glm::round(middle + radius * Vec2(std::cos(2.4f * float(i)), std::sin(2.4f * float(i))));
-        if (selection->ObjectAt(point).Get() == &object && !PointerRouter::ObjectAt(point))
+        if (reaches(point) &&
+            (around <= 0 || std::ranges::all_of(std::array{Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)},
+                                                [&](Vec2 step) { return reaches(point + around * step); })))
             return point;
     }
     return std::nullopt;

@@ -21,8 +21,9 @@ struct CreatureTarget {
 
 bool IsInLevel();
 bool TakesInput();
-/// A screen point at which a tap reaches the collider on `object`, if there is one.
-std::optional<Vec2> PointThatReaches(const Object& object);
+/// A screen point at which a tap reaches the collider on `object`, if there is one; with a `margin` (world units),
+/// one from which the points that far to each side reach it too, so that it stays under the finger as the pile settles.
+std::optional<Vec2> PointThatReaches(const Object& object, float margin = 0);
 /// The field's objects that a tap can reach and that no booster has claimed.
 std::vector<Target> Field();
 /// The field's objects of which a pixel shows on the screen, from `models`, a picture of which model shows at each
