@@ -71,7 +71,7 @@ class Label(NamedTuple):
 
 
 EASY = Label("Easy", 7, (6,), (0.5, 0.8), (0.48, 0.46), 1 / 10, 1 / 10)
-MEDIUM = Label("Medium", 14, (9, 12, 12), (0.68, 0.9), (0.26, 0.24), 1 / 8, 1 / 6)
+MEDIUM = Label("Medium", 14, (9, 12, 12), (0.68, 0.9), (0.29, 0.27), 1 / 8, 1 / 6)
 # After the first ten, a hard level hides its goal objects in a smaller pile than a medium one: the deeper the pile,
 # the more a run's time depends on how deep the last goal objects lie, and a level whose runs spread that much can't
 # leave a player little time and still be won. A hard level lays them on top, where its runs spread little, and leaves
@@ -80,8 +80,8 @@ MEDIUM = Label("Medium", 14, (9, 12, 12), (0.68, 0.9), (0.26, 0.24), 1 / 8, 1 / 
 # mostly a tap for each goal object, so a very hard level, which leaves little, is won at a slower pace only on a start
 # that takes much less digging than the median: it buries its goal objects in a deeper pile on most starts and leaves
 # them on top on the rest. Its runs spread the more for it, so it lets a few more of them be lost. A deeper pile still
-# (0.9 of the largest) parts the two kinds of start further but spreads the buried ones so widely that a very hard level
-# leaves more on the median, not less.
+# (0.9 of the largest) parts the two kinds of start further, but its buried starts are lost at the estimated time, and
+# until a level's buried runs are won its runs time it too long.
 HARD = Label("Hard", 21, (15, 18, 21), (0.86, 0.62), (0.18, 0.18), 1 / 17, 1 / 4, 0)
 VERY_HARD = Label("VeryHard", float("inf"), (24, 27, 30, 36, 42), (1.0, 0.75), (0.04, 0.02), 1 / 12, 1 / 4, 0.7)
 LABELS = {label.term: label for label in (EASY, MEDIUM, HARD, VERY_HARD)}
