@@ -448,8 +448,7 @@ void ModelPass::Draw(bool overlay, const Rect& area) {
     FindSendings();
     for (std::size_t i = 0; i < drawn_.size(); ++i) {
         const MeshRenderer& model = *drawn_[i]->renderer;
-        Set(program.toWorld, drawn_[i]->toWorld);
-        glUniform4f(program.tintAndGloss, model.tint.r, model.tint.g, model.tint.b, model.gloss);
+        Place(program, drawn_[i]->toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss});
         SendLit(*drawn_[i], i, area);
     }
 
@@ -613,9 +612,13 @@ void ModelPass::Light(const LitProgram& program, const View& view) {
     Set(program.Uniform("halfway"), glm::normalize(view.toLight * 2.f + view.toEye * 0.5f));
 }
 
-void ModelPass::DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4& toWorld, Vec4 tintAndGloss) {
+void ModelPass::Place(const LitProgram& program, const Mat4& toWorld, Vec4 tintAndGloss) {
     Set(program.toWorld, toWorld);
     glUniform4fv(program.tintAndGloss, 1, glm::value_ptr(tintAndGloss));
+}
+
+void ModelPass::DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4& toWorld, Vec4 tintAndGloss) {
+    Place(program, toWorld, tintAndGloss);
     DrawMesh(mesh);
 }
 

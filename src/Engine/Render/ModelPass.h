@@ -124,6 +124,8 @@ private:
     /// Those of `drawn_`, in `drawnSendings_`.
     void FindSendings();
     static void Light(const LitProgram& program, const View& view);
+    /// Where the next lit model's mesh lies, and its tint.
+    static void Place(const LitProgram& program, const Mat4& toWorld, Vec4 tintAndGloss);
     void DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4& toWorld, Vec4 tintAndGloss);
     Buffers& BuffersOf(const Mesh& mesh);
     /// Those of the mesh's bounds, in the world.
