@@ -328,3 +328,33 @@ TEST_F(DrawingTest, ModelThatMovesIsDrawnAgainWhereItAndItsShadowWereAndAreAsIfD
         }
     }
 }
+
+TEST_F(DrawingTest, LiftedBallTurnedAslantIsDrawnAgainWithinItsOutlineNotItsBoundsCorners) {
+    // A ball 40 pixels across, turned so that the corners of its bounds reach 8 pixels beyond it on each side,
+    // beside a held block that those corners would reach but the ball does not.
+    auto mesh = std::make_shared<Mesh>();
+    mesh->AddSolid(Shapes::Blob(Vec3(4), {1, 1}, {.segments = 16, .rings = 8, .color = kWhite}), 40);
+    Object& ball = NewObject("Ball").SetPosition({-1, 0, 5}).SetRotation(Euler(30, 0, 45));
+    ball.Add<MeshRenderer>(mesh).tint = kRed;
+    ball.Add<Overlay>();
+    NewBlock({2.6f, 0, 5}, kBlue).Add<Overlay>();
+    Draw();
+    for (int frame = 1; frame <= 4; ++frame) {
+        ball.SetPosition({-1, 0.3f * float(frame), 5});
+        Bitmap part;
+        Bitmap whole;
+        Renderer::Frame drawn;
+        application->Step(Playtest::kFrameTime, [&] {
+            renderer.Draw();
+            drawn = renderer.LastFrame();
+            part = renderer.ReadPicture();
+            Renderer fresh(Renderer::Smoothing::Never);
+            fresh.Draw();
+            whole = fresh.ReadPicture();
+        });
+        EXPECT_FALSE(drawn.wholeField) << "frame " << frame;
+        // The ball alone, whole.
+        EXPECT_EQ(drawn.modelTriangles, mesh->indices.size() / 3) << "frame " << frame;
+        EXPECT_EQ(PixelsApart(part, whole), 0) << "frame " << frame;
+    }
+}

@@ -140,6 +140,15 @@ float LastMeeting(const Solid& moving, Vec3 travel, const Solid& still, float ma
 ModelPass::Buffers::Buffers(const Mesh& mesh)
     : source(mesh), bounds(mesh.LocalBounds()), outermost(mesh.HullPoints()), indexCount(GLsizei(mesh.indices.size())) {
     using Vertex = Mesh::Vertex;
+    // A mesh repeats a place for each crease and colour that meets there.
+    for (const Vertex& vertex : mesh.vertices)
+        points.push_back(vertex.position);
+    const auto order = [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
+    std::ranges::sort(points, order);
+    const auto repeated = std::ranges::unique(points);
+    points.erase(repeated.begin(), repeated.end());
+    if (points.empty())
+        points.push_back(bounds.center);
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(mesh.vertices).size_bytes()), mesh.vertices.data(),
@@ -208,7 +217,7 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
         const MeshRenderer& model = *item.renderer;
         Pose pose{*model.mesh, item.toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, item.rims};
         if (!item.overlay) {
-            item.area = AreaOf(*model.mesh, pose);
+            item.area = AreaOf(*model.mesh, pose, DrawnOf(drawnPlaced_, item.renderer));
             const bool casts = camera.shadowDepth > 0 && model.castsShadow;
             placed_.push_back(
                 {&model, pose, item.area, SolidOf(BuffersOf(CasterOf(model)).bounds, item.toWorld), casts});
@@ -216,11 +225,11 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
             continue;
         }
         // Matched by its renderer, since the order of drawing changes whenever two of them swap places in depth.
-        const auto before = std::ranges::lower_bound(drawnLiftedPlaced_, item.renderer, {}, &Placed::renderer);
-        if (before != drawnLiftedPlaced_.end() && before->renderer == item.renderer)
+        const Placed* before = DrawnOf(drawnLiftedPlaced_, item.renderer);
+        if (before)
             KeepSlowMoverStill(pose, *model.mesh, before->pose);
         item.toWorld = pose.toWorld;
-        item.area = AreaOf(*model.mesh, pose);
+        item.area = AreaOf(*model.mesh, pose, before);
         liftedPlaced_.push_back({&model, pose, item.area, {}, false});
     }
     std::ranges::sort(liftedPlaced_, {}, &Placed::renderer);
@@ -258,6 +267,7 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
     for (; before != drawnPlaced_.end(); ++before)
         add(*before);
     drawnView_ = view_;
+    drawnScreen_ = Screen::Get().size;
     drawnPlaced_.swap(placed_);
     return damage;
 }
@@ -316,17 +326,26 @@ void ModelPass::KeepSlowMoverStill(Pose& pose, const Mesh& mesh, const Pose& bef
     pose.toWorld = before.toWorld;
 }
 
-Rect ModelPass::AreaOf(const Mesh& mesh, const Pose& pose) {
+const ModelPass::Placed* ModelPass::DrawnOf(const std::vector<Placed>& drawn, const MeshRenderer* renderer) {
+    const auto found = std::ranges::lower_bound(drawn, renderer, {}, &Placed::renderer);
+    return found != drawn.end() && found->renderer == renderer ? &*found : nullptr;
+}
+
+Rect ModelPass::AreaOf(const Mesh& mesh, const Pose& pose, const Placed* before) {
+    const Vec2 screen = Screen::Get().size;
+    if (before && before->pose == pose && view_.toClip == drawnView_.toClip && screen == drawnScreen_)
+        return before->area;
+    // Its vertices, not the corners of its bounds, which a part turned aslant or a round one lies well within.
+    const Mat4 toClip = view_.toClip * pose.toWorld;
     Vec2 low(1e9f);
     Vec2 high(-1e9f);
-    for (const Vec3 corner : Corners(mesh, pose.toWorld)) {
-        const Vec2 point = view_.toClip * Vec4(corner, 1);
+    for (const Vec3 place : BuffersOf(mesh).points) {
+        const Vec2 point = toClip * Vec4(place, 1);
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
     // An outline reaches its width in clip space across, and as many pixels upwards; a pixel or two more is
     // for rounding and smoothing.
-    const Vec2 screen = Screen::Get().size;
     float reach = 0;
     for (const Vec4 rim : pose.rims)
         reach = std::max(reach, rim.w * 2 / 1000);

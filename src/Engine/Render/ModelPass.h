@@ -49,6 +49,7 @@ private:
         Lifetime source;
         Bounds bounds;
         std::vector<Vec3> outermost; ///< `Mesh::HullPoints`, which a move of the mesh moves farthest.
+        std::vector<Vec3> points;    ///< Each place of a vertex once: what it covers on the screen lies within them.
         GLsizei indexCount;
         Gl::VertexArray layout;
         Gl::Buffer vertices;
@@ -143,8 +144,10 @@ private:
     /// A model that looks as it did `before` and has moved by less than a pixel everywhere since it was last drawn
     /// is drawn where it was, as a slow graphic is.
     void KeepSlowMoverStill(Pose& pose, const Mesh& mesh, const Pose& before);
-    /// Where a model may paint, its outlines included.
-    Rect AreaOf(const Mesh& mesh, const Pose& pose);
+    /// Where a model may paint, its outlines included: as `before`, its last, where nothing that decides it changed.
+    Rect AreaOf(const Mesh& mesh, const Pose& pose, const Placed* before);
+    /// That of `renderer` among `drawn`, which are in the order of their renderers, if there is one.
+    static const Placed* DrawnOf(const std::vector<Placed>& drawn, const MeshRenderer* renderer);
     void DrawMesh(const Mesh& mesh);
 
     LitProgram shaded_;
@@ -170,6 +173,7 @@ private:
     bool moving_ = false;
     View view_;
     View drawnView_;
+    Vec2 drawnScreen_{0};
     std::vector<Placed> placed_; ///< The field's models, in the order of their renderers.
     std::vector<Placed> drawnPlaced_;
     std::vector<Solid> receivers_; ///< Where the field's models are.
