@@ -78,6 +78,39 @@ TEST_F(PhysicsTest, TakingABodyAwayInAnyWayDropsTheOneThatSleptOnIt) {
     }
 }
 
+TEST_F(PhysicsTest, PileAtRestStirsForWhateverTheGameMovesIntoIt) {
+    const std::map<std::string, std::function<void(RigidBody&)>> ways{
+        {"pushed", [](RigidBody& cube) { cube.SetVelocity({4, 0, 0}); }},
+        {"struck by a kinematic body",
+         [](RigidBody&) {
+             RigidBody& bat = NewCube({-3, 0.5f, 0}, "Bat");
+             bat.isKinematic = true;
+             MoveTo(bat.object(), {0, 0.5f, 0}, 0.5f);
+         }},
+        {"reached by a trigger",
+         [](RigidBody&) {
+             Object& zone = NewObject("Zone").SetPosition({-5, 0.5f, 0});
+             zone.Add<Collider>(Collider::Cuboid{}, true);
+             zone.Add<Doorman>();
+             MoveTo(zone, {0, 0.5f, 0}, 0.5f);
+         }},
+    };
+    for (const auto& [way, stir] : ways) {
+        SCOPED_TRACE(way);
+        Restart();
+        NewGround();
+        RigidBody& cube = NewCube({0, 0.5f, 0});
+        Seconds(2);
+        ASSERT_TRUE(cube.IsSleeping());
+        Seconds(1);
+        stir(cube);
+        Seconds(1);
+        const Ref<Object> zone = FindObject("Zone");
+        EXPECT_TRUE(zone ? zone->Get<Doorman>()->notes == std::vector<std::string>{"+Cube"}
+                         : cube.object().Position().x > 0.5f);
+    }
+}
+
 TEST_F(PhysicsTest, TweenedBodyDropsStraightDownFromWhereTheTweenEnds) {
     for (const bool kinematic : {false, true}) {
         Restart();

@@ -71,7 +71,7 @@ Bounds BodyProxy::BoundsOf(const Collider& collider) {
 
 Bounds BodyProxy::WorldBounds() const { return BoundsAt(*shape_, body_.getWorldTransform()); }
 
-bool BodyProxy::Sync() {
+std::optional<Bounds> BodyProxy::Sync() {
     const bool isNew = setUp_.motion == Motion::Unset;
     const bool driven = owner_ && (owner_->isKinematic || collider_->isTrigger);
     const Motion motion = !owner_ ? Motion::Fixed : driven ? Motion::Kinematic : Motion::Dynamic;
@@ -82,21 +82,24 @@ bool BodyProxy::Sync() {
     const bool rescaled = scale != scale_;
     const bool reconfigured = setUp != setUp_;
     const bool displaced = pose != shown_;
+    if (!rescaled && !reconfigured && !displaced)
+        return std::nullopt;
+
+    const Bounds before = WorldBounds();
     if (rescaled)
         Rescale(scale);
     if (isNew || displaced || reconfigured || (rescaled && !IsDynamic()))
         Teleport(pose);
     if (reconfigured)
         Configure(setUp);
-    if (!rescaled && !reconfigured && !displaced)
-        return false;
-
     moved_ = true;
     if (IsDynamic())
         body_.activate();
     if (body_.isInWorld())
         world_.updateSingleAabb(&body_);
-    return !isNew && !collider_->isTrigger && (reconfigured || setUp.collidesWith != 0);
+    if (isNew || collider_->isTrigger || (!reconfigured && setUp.collidesWith == 0))
+        return std::nullopt;
+    return before;
 }
 
 void BodyProxy::Configure(const SetUp& setUp) {

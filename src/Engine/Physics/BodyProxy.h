@@ -5,6 +5,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <optional>
+
 inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
@@ -23,8 +25,10 @@ public:
     btRigidBody& Body() { return body_; }
     Bounds WorldBounds() const;
 
-    /// Takes over whatever the game has changed. True if that may have left other bodies unsupported.
-    bool Sync();
+    /// Takes over whatever the game has changed. Where it lay, if that may have left other bodies unsupported.
+    std::optional<Bounds> Sync();
+    /// Whether the game has changed it since the last step.
+    bool Moved() const { return moved_; }
     void BeforeStep();
     void AfterStep();
     void ShowPose(float fraction);

@@ -55,13 +55,13 @@ void PhysicsWorld::SyncAll() {
         else if (proxy->Body().isInWorld())
             WakeAround(proxy->WorldBounds());
     }
-    std::erase_if(proxies_, [](const auto& proxy) { return !proxy->IsCurrent(); });
+    if (std::erase_if(proxies_, [](const auto& proxy) { return !proxy->IsCurrent(); }) > 0)
+        settled_ = false;
 }
 
 void PhysicsWorld::Sync(BodyProxy& proxy) {
-    const Bounds before = proxy.WorldBounds();
-    if (proxy.Sync())
-        WakeAround(before);
+    if (const auto before = proxy.Sync())
+        WakeAround(*before);
 }
 
 void PhysicsWorld::WakeAround(Bounds bounds) {
@@ -83,12 +83,20 @@ std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float maxLength, Lay
 
 void PhysicsWorld::Step() {
     SyncAll();
+    // With every body asleep and nothing changed by the game since a step that began so, a step changes nothing but
+    // the broad phase's own bookkeeping, which is kept, so that a pile woken later moves as it would have.
+    const bool quiet = std::ranges::none_of(proxies_, [](const auto& proxy) {
+        return proxy->Moved() || (proxy->IsDynamic() && proxy->Body().isInWorld() && proxy->Body().isActive());
+    });
+    if (quiet && settled_)
+        return world_.computeOverlappingPairs();
     for (const auto& proxy : proxies_)
         proxy->BeforeStep();
     world_.stepSimulation(Clock::kFixedStep, 0);
     for (const auto& proxy : proxies_)
         proxy->AfterStep();
     ReportTriggers();
+    settled_ = quiet && Asleep();
 }
 
 bool PhysicsWorld::Asleep() {
@@ -106,14 +114,20 @@ void PhysicsWorld::ShowPoses(float fraction) {
 void PhysicsWorld::ReportTriggers() {
     overlaps_.swap(earlierOverlaps_);
     overlaps_.clear();
-    for (const auto& trigger : proxies_) {
-        if (!trigger->Source()->isTrigger)
+    // Each proxy's bounds, found once for all the triggers.
+    bounds_.clear();
+    for (std::size_t t = 0; t < proxies_.size(); ++t) {
+        const BodyProxy& trigger = *proxies_[t];
+        if (!trigger.Source()->isTrigger)
             continue;
-        const Bounds volume = trigger->WorldBounds();
-        for (const auto& visitor : proxies_)
-            if (visitor->Owner() && visitor != trigger && volume.Overlaps(visitor->WorldBounds()) &&
-                (trigger->Source()->collidesWith & MaskOf(visitor->Source()->object().layer)) != 0)
-                overlaps_.push_back({trigger->Source(), visitor->Source()});
+        if (bounds_.empty())
+            for (const auto& proxy : proxies_)
+                bounds_.push_back(proxy->WorldBounds());
+        for (std::size_t v = 0; v < proxies_.size(); ++v)
+            if (const BodyProxy& visitor = *proxies_[v];
+                v != t && visitor.Owner() && bounds_[t].Overlaps(bounds_[v]) &&
+                (trigger.Source()->collidesWith & MaskOf(visitor.Source()->object().layer)) != 0)
+                overlaps_.push_back({trigger.Source(), visitor.Source()});
     }
     if (overlaps_ == earlierOverlaps_)
         return;

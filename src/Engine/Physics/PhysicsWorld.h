@@ -38,4 +38,7 @@ private:
     std::vector<std::unique_ptr<BodyProxy>> proxies_;
     std::vector<Overlap> overlaps_;
     std::vector<Overlap> earlierOverlaps_;
+    std::vector<Bounds> bounds_; ///< Of each proxy, for the triggers.
+    /// Whether the last step began and ended with every body asleep and nothing changed by the game.
+    bool settled_ = false;
 };
