@@ -58,11 +58,11 @@ void Application::Step(double realSeconds, const std::function<void()>& draw) {
     RunFixedSteps();
 
     world.RunPendingStarts();
-    world.Broadcast(&Component::OnUpdate);
+    world.Broadcast<Hook::Update>();
     Tasks::Resume(Phase::Update);
     Tweens::Update();
-    world.Broadcast(&Component::OnAnimate);
-    world.Broadcast(&Component::OnLateUpdate);
+    world.Broadcast<Hook::Animate>();
+    world.Broadcast<Hook::LateUpdate>();
     Tasks::Resume(Phase::Late);
     world.RunLayout();
 
@@ -88,7 +88,7 @@ void Application::RunFixedSteps() {
         physicsSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     for (unsteppedTime_ += Clock::Delta(); unsteppedTime_ >= Clock::kFixedStep; unsteppedTime_ -= Clock::kFixedStep) {
-        World::Get().Broadcast(&Component::OnFixedUpdate);
+        World::Get().Broadcast<Hook::FixedUpdate>();
         Tweens::FixedUpdate();
         timed(Physics::Step);
         Input::EndFixedStep();
@@ -98,12 +98,12 @@ void Application::RunFixedSteps() {
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) != paused)
-        World::Get().Broadcast(&Component::OnPause, paused);
+        World::Get().Broadcast<Hook::Pause>(paused);
 }
 
 void Application::Quit() {
     if (std::exchange(quit_, true))
         return;
     World::Get().RunPendingStarts();
-    World::Get().Broadcast(&Component::OnQuit);
+    World::Get().Broadcast<Hook::Quit>();
 }

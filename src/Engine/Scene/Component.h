@@ -7,6 +7,9 @@
 class Collider;
 class DrawList;
 
+/// The hooks that the `World` calls on every component, each frame or on an occasion.
+enum class Hook : std::uint8_t { FixedUpdate, Update, Animate, LateUpdate, Layout, Pause, Quit, Count };
+
 /// Behaviour attached to an `Object`, which owns it. `object()` is not valid in the constructor.
 class Component : public Tracked {
 public:
@@ -46,16 +49,18 @@ protected:
     virtual void OnCreate() {} ///< Once, when the object is first active, even if this is disabled.
     virtual void OnEnable() {}
     virtual void OnStart() {} ///< Once, before the first update.
-    virtual void OnFixedUpdate() {}
-    virtual void OnUpdate() {}
-    virtual void OnAnimate() {} ///< After the tweens.
-    virtual void OnLateUpdate() {}
-    virtual void OnLayout() {}
+    // A hook of `Hook` that a component's class leaves as it is here is called once: it notes that the component
+    // lacks it, and the `World` calls it no more. An override that calls one of these drops itself so.
+    virtual void OnFixedUpdate() { MarkLacking(Hook::FixedUpdate); }
+    virtual void OnUpdate() { MarkLacking(Hook::Update); }
+    virtual void OnAnimate() { MarkLacking(Hook::Animate); } ///< After the tweens.
+    virtual void OnLateUpdate() { MarkLacking(Hook::LateUpdate); }
+    virtual void OnLayout() { MarkLacking(Hook::Layout); }
     virtual void OnCollect(DrawList& /*list*/) {} ///< Adds what there is to draw or to press.
     virtual void OnDisable() {}
     virtual void OnDestroy() {} ///< Only after an `OnCreate`.
-    virtual void OnPause(bool /*paused*/) {}
-    virtual void OnQuit() {}
+    virtual void OnPause(bool /*paused*/) { MarkLacking(Hook::Pause); }
+    virtual void OnQuit() { MarkLacking(Hook::Quit); }
     /// Both the trigger's object and the other collider's object hear these.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
@@ -66,7 +71,11 @@ private:
     friend class PhysicsWorld;
     friend class World;
 
+    void MarkLacking(Hook hook) { lacks_ |= std::uint8_t(1u << unsigned(hook)); }
+    bool Lacks(Hook hook) const { return (lacks_ >> unsigned(hook) & 1u) != 0; }
+
     Object* object_ = nullptr;
+    std::uint8_t lacks_ = 0; ///< A bit for each hook found to be left as it is.
     bool enabled_ = true;
     bool created_ = false;
     bool live_ = false;

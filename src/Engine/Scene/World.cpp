@@ -41,7 +41,14 @@ void World::BuildRoots(const std::function<void()>& build) {
 void World::Adopt(Object& object, Component& component) {
     component.object_ = &object;
     components_.emplace_back(component);
+    for (Hooked& hooked : hooked_)
+        hooked.components.emplace_back(component);
     Reconcile(component);
+}
+
+void World::Prune(Hooked& hooked, Hook hook) {
+    std::erase_if(hooked.components, [hook](const auto& component) { return !component || component->Lacks(hook); });
+    hooked.stale = false;
 }
 
 void World::Reconcile(Object& object) {
@@ -90,13 +97,6 @@ void World::Reconcile(Component& component) {
     }
 }
 
-void World::RunLayout() {
-    // Also before the start hooks, which expect things to be in place.
-    for (std::size_t i = 0, count = components_.size(); i < count; ++i)
-        if (Component* component = components_[i].Get(); component && component->live_)
-            Call(*component, &Component::OnLayout);
-}
-
 void World::RunPendingStarts() {
     while (!awaitingStart_.empty())
         for (const auto& component : std::exchange(awaitingStart_, {}))
@@ -141,6 +141,9 @@ void World::FreeDestroyed() {
             std::erase(object->Siblings(), object);
     std::erase_if(objects_, [](const auto& object) { return object->doomed_; });
     std::erase_if(components_, [](const auto& component) { return !component; });
+    for (std::size_t hook = 0; hook < hooked_.size(); ++hook)
+        if (hooked_[hook].running == 0)
+            Prune(hooked_[hook], Hook(hook));
 }
 
 void World::DestroyRoots(bool keptToo) {

@@ -3,6 +3,8 @@
 #include "Engine/Core/PerRun.h"
 #include "Engine/Scene/Component.h"
 
+#include <array>
+
 /// Owns every object and runs the hooks. Game code reaches it through `Object`, `Scenes` and the finders.
 class World {
 public:
@@ -13,13 +15,11 @@ public:
     /// Runs `build`, holding back the hooks of the roots that it creates until all of them are there.
     void BuildRoots(const std::function<void()>& build);
 
-    /// Calls `hook` on every live, started component, in creation order.
-    template <class... Args> void Broadcast(void (Component::*hook)(Args...), Args... args) {
-        for (std::size_t i = 0, count = components_.size(); i < count; ++i)
-            if (Component* component = components_[i].Get(); component && component->live_ && component->started_)
-                Call(*component, hook, args...);
-    }
-    void RunLayout();
+    /// Calls `H` on every live, started component that has it, in creation order.
+    template <Hook H, class... Args> void Broadcast(Args... args) { Run<H>(true, args...); }
+    /// Calls `OnLayout` on every live component that has it, started or not, as it also runs before the start hooks,
+    /// which expect things to be in place.
+    void RunLayout() { Run<Hook::Layout>(false); }
     void RunPendingStarts();
     void FreeDestroyed();
     /// Marks every root for destruction, or only those that are not kept across scenes.
@@ -42,6 +42,45 @@ private:
     friend class Component;
     friend class Object;
 
+    template <Hook H> static constexpr auto MethodOf() {
+        if constexpr (H == Hook::FixedUpdate)
+            return &Component::OnFixedUpdate;
+        else if constexpr (H == Hook::Update)
+            return &Component::OnUpdate;
+        else if constexpr (H == Hook::Animate)
+            return &Component::OnAnimate;
+        else if constexpr (H == Hook::LateUpdate)
+            return &Component::OnLateUpdate;
+        else if constexpr (H == Hook::Layout)
+            return &Component::OnLayout;
+        else if constexpr (H == Hook::Pause)
+            return &Component::OnPause;
+        else
+            return &Component::OnQuit;
+    }
+
+    /// The components that may have a hook, in creation order: all but those found to lack it, and those gone
+    /// since it was last called.
+    struct Hooked {
+        std::vector<Ref<Component>> components;
+        int running = 0;    ///< Calls under way, one within another, which a change of the list would upset.
+        bool stale = false; ///< Whether it holds components that lack the hook or are gone.
+    };
+
+    template <Hook H, class... Args> void Run(bool startedOnly, Args... args) {
+        Hooked& hooked = hooked_[std::size_t(H)];
+        ++hooked.running;
+        // Those that the hooks add wait for the next call.
+        for (std::size_t i = 0, count = hooked.components.size(); i < count; ++i) {
+            Component* component = hooked.components[i].Get();
+            if (component && component->live_ && (component->started_ || !startedOnly))
+                Call(*component, MethodOf<H>(), args...);
+            hooked.stale = hooked.stale || !component || component->Lacks(H);
+        }
+        if (--hooked.running == 0 && hooked.stale)
+            Prune(hooked, H);
+    }
+    static void Prune(Hooked& hooked, Hook hook);
     void Adopt(Object& object, Component& component);
     /// Brings the hooks in line with the activity flags.
     void Reconcile(Object& object);
@@ -53,6 +92,7 @@ private:
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Object*> roots_;
     std::vector<Ref<Component>> components_;
+    std::array<Hooked, std::size_t(Hook::Count)> hooked_;
     std::vector<Ref<Component>> awaitingStart_;
     std::vector<Ref<Object>> doomed_;
     bool holdNewRoots_ = false;
