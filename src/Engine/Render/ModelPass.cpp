@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kShadowSide = 1024;
 
+/// What a model's area spares around its vertices and outlines, in pixels: any pixel that they touch, which a
+/// rectangle drawn again holds once its edges are rounded, and a quarter more for rounding.
+constexpr float kAreaMargin = 1.25f;
+
 /// How many frames what a model sends is kept after it was last drawn.
 constexpr std::int64_t kSendingFrames = 60;
 
@@ -344,12 +348,11 @@ Rect ModelPass::AreaOf(const Mesh& mesh, const Pose& pose, const Placed* before)
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
-    // An outline reaches its width in clip space across, and as many pixels upwards; a pixel or two more is
-    // for rounding and smoothing.
+    // An outline reaches its width in clip space across, and as many pixels upwards.
     float reach = 0;
     for (const Vec4 rim : pose.rims)
         reach = std::max(reach, rim.w * 2 / 1000);
-    return ClipToPixels(low, high, screen, reach * screen.x / 2 + 2).Intersect({Vec2(0), screen});
+    return ClipToPixels(low, high, screen, reach * screen.x / 2 + kAreaMargin).Intersect({Vec2(0), screen});
 }
 
 bool ModelPass::UpdateShadows(const Camera& camera) {
