@@ -147,6 +147,48 @@ TEST_F(CountdownsTest, TickingOutlastsFailedWrites) {
     EXPECT_EQ(Tracker().GetTrackable("cake")->GetRemainingTimeDaily(), "01:01:01");
 }
 
+TEST_F(CountdownsTest, APassOfTheTicksWritesAllItsCountdownsAtOnceAndTheNextMakesGoodAFailedOne) {
+    GivenProfile();
+    StartIntoMenu();
+    Tracker().StartTracking("cake", 1000);
+    Tracker().StartTracking("pie", 2000);
+    Play("wait 1");
+    const auto written = [this] {
+        std::map<std::string, int> left;
+        const Json file = ParseJson(ReadFile("Trackables.json"));
+        for (const Json& entry : file["Trackables"])
+            left[entry["Id"].get<std::string>()] = entry["RemainingSeconds"].get<int>();
+        return std::pair(left.at("cake"), left.at("pie"));
+    };
+    std::vector<std::string> steps;
+    Files::WatchSteps([&](const char* step, const Files::Path& path) {
+        if (path.filename().string().starts_with("Trackables.json"))
+            steps.push_back(step);
+    });
+    Play("wait 1");
+    EXPECT_THAT(steps, testing::ElementsAre("create", "write", "rename"));
+    EXPECT_EQ(written(), std::pair(Left("cake"), Left("pie")));
+
+    ExpectError("Trackables.json");
+    for (const std::string failing : {"create", "write", "rename"}) {
+        SCOPED_TRACE(failing);
+        const std::pair before = written();
+        bool failed = false;
+        Files::WatchSteps([&](const char* step, const Files::Path& path) {
+            if (path.filename().string().starts_with("Trackables.json") && step == failing &&
+                !std::exchange(failed, true))
+                throw std::system_error(EIO, std::generic_category(), fmt::format("Cannot {} {}", step, path.string()));
+        });
+        Play("wait 1");
+        ASSERT_TRUE(failed);
+        EXPECT_EQ(written(), before);
+        Play("wait 1");
+        EXPECT_EQ(written(), std::pair(Left("cake"), Left("pie")));
+        EXPECT_EQ(Left("cake"), before.first - 2);
+    }
+    Files::WatchSteps({});
+}
+
 TEST_F(CountdownsTest, UnlimitedLivesAddUpSurviveARestartAndGiveTheBarBack) {
     GivenLives(1);
     StartIntoMenu();

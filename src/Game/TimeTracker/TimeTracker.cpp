@@ -44,9 +44,12 @@ void TimeTracker::ResumeTracking() {
 Task<> TimeTracker::Tick() {
     // Counted from the schedule, or every tick would come a fraction of a frame late and hours would run long.
     for (double due = Clock::RealNow() + 1;; due += 1) {
-        // A copy, since a listener of one that ends may start or stop others.
-        for (const auto& countdown : std::vector(_trackables))
-            countdown->DecreaseSeconds(1);
+        {
+            const TimeTrackingJSONHelper::OneWrite oneWrite;
+            // A copy, since a listener of one that ends may start or stop others.
+            for (const auto& countdown : std::vector(_trackables))
+                countdown->DecreaseSeconds(1);
+        }
         co_await WaitRealTime(float(due - Clock::RealNow()));
     }
 }

@@ -4,6 +4,8 @@
 #include "Game/Profile/Data.h"
 #include "Game/Profile/PlayerParts.h"
 
+#include <map>
+
 namespace {
 
 struct TrackableFile {
@@ -15,6 +17,44 @@ struct TrackableFile {
 void WriteEntries(const std::string& fileName, std::vector<TrackableRecord> entries, Files::Durability durability) {
     using namespace TimeTrackingJSONHelper;
     WriteFile(GetPath(fileName), WriteRecord(TrackableFile{std::move(entries)}, true), durability);
+}
+
+/// The entries of a file that a `OneWrite` holds back, and how the write of them is to be made.
+struct HeldFile {
+    std::vector<TrackableRecord> entries;
+    bool changed = false;
+    Files::Durability durability = Files::Durability::Cached;
+};
+
+struct HeldWrites {
+    int open = 0; ///< `OneWrite`s alive, one within another.
+    std::map<std::string, HeldFile> files;
+};
+
+HeldWrites& Held() { return PerRun<HeldWrites>(); }
+
+bool Holds() { return Held().open > 0; }
+
+std::vector<TrackableRecord> EntriesOf(const std::string& fileName) {
+    if (!Holds())
+        return TimeTrackingJSONHelper::ReadFromJSON(fileName);
+    const auto [held, added] = Held().files.try_emplace(fileName);
+    if (added)
+        held->second.entries = TimeTrackingJSONHelper::ReadFromJSON(fileName);
+    return held->second.entries;
+}
+
+void Store(const std::string& fileName, std::vector<TrackableRecord> entries, Files::Durability durability) {
+    if (!Holds())
+        return WriteEntries(fileName, std::move(entries), durability);
+    HeldFile& held = Held().files.at(fileName);
+    held.entries = std::move(entries);
+    // What must change as one with other files goes with them now.
+    if (Data::SavingInto::Open())
+        return WriteEntries(fileName, held.entries, durability);
+    held.changed = true;
+    if (durability == Files::Durability::Synced)
+        held.durability = durability;
 }
 
 } // namespace
@@ -67,16 +107,27 @@ void TimeTrackingJSONHelper::WriteFile(const Files::Path& path, const std::strin
 
 void TimeTrackingJSONHelper::SaveTimeToJSON(const TrackableRecord& toSave, const std::string& fileName,
                                             Files::Durability durability) {
-    auto entries = ReadFromJSON(fileName);
+    auto entries = EntriesOf(fileName);
     const auto found = std::ranges::find(entries, toSave.Id, &TrackableRecord::Id);
     (found == entries.end() ? entries.emplace_back() : *found) = toSave;
-    WriteEntries(fileName, std::move(entries), durability);
+    Store(fileName, std::move(entries), durability);
 }
 
 void TimeTrackingJSONHelper::DeleteFromJSON(const TrackableRecord& toDelete, const std::string& fileName) {
-    auto entries = ReadFromJSON(fileName);
+    auto entries = EntriesOf(fileName);
     if (const auto found = std::ranges::find(entries, toDelete.Id, &TrackableRecord::Id); found != entries.end()) {
         entries.erase(found);
-        WriteEntries(fileName, std::move(entries), Files::Durability::Cached);
+        Store(fileName, std::move(entries), Files::Durability::Cached);
     }
+}
+
+TimeTrackingJSONHelper::OneWrite::OneWrite() { ++Held().open; }
+
+TimeTrackingJSONHelper::OneWrite::~OneWrite() {
+    if (--Held().open > 0)
+        return;
+    for (auto& [fileName, held] : std::exchange(Held().files, {}))
+        if (held.changed)
+            Log::Guard("writing the countdowns",
+                       [&] { WriteEntries(fileName, std::move(held.entries), held.durability); });
 }

@@ -52,4 +52,15 @@ void WriteFile(const Files::Path& path, const std::string& content, Files::Durab
 void SaveTimeToJSON(const TrackableRecord& toSave, const std::string& fileName, Files::Durability durability);
 void DeleteFromJSON(const TrackableRecord& toDelete, const std::string& fileName);
 
+/// While one lives, the saves and deletions of a file are made on its entries as read once, and written at its end
+/// in one write, as synced as the most synced of them: a pass of the ticks writes the file once for all its
+/// countdowns. What is saved while a `Data::SavingInto` is open goes into it at once, with what was held.
+class OneWrite {
+public:
+    OneWrite();
+    ~OneWrite();
+    OneWrite(const OneWrite&) = delete;
+    OneWrite& operator=(const OneWrite&) = delete;
+};
+
 } // namespace TimeTrackingJSONHelper
