@@ -93,7 +93,10 @@ private:
         // A picture that has not changed stays on show as it is.
         if (drawn || exposed || resized) {
             renderer_.Present();
-            SDL_GL_SwapWindow(window_.Handle());
+            Damage changed = renderer_.TakeSurfaceChanges();
+            if (exposed || resized)
+                changed.All();
+            window_.Show(changed);
         }
         screen.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 
