@@ -101,6 +101,10 @@ TOP_OF_PILE = 60
 FIRST_SPARE = 0.6
 EASING_LEVELS = 30
 
+# The share of the field's height in which the game lays goal objects that lie at the bottom or the top of the pile
+# (kGoalBand in the game manager).
+GOAL_BAND = float(re.search(r"kGoalBand = ([\d.]+)f;", (ASSETS.parent / "src/Game/Gameplay/GameManager.cpp").read_text())[1])
+
 # Made by hand: goals, board, and seconds, or None for the time that the level asks.
 FIXED = {
     1: ({"Duck": 3, "Donut": 3}, {"BeachBall": 3}, 120),
@@ -145,13 +149,43 @@ def first_seconds_for(number, objects):
     return max(60, 10 * round(seconds / 10))
 
 
+def under_the_top(goal_objects, objects, bottom, top):
+    """How many of the goal objects lie under the top of the pile where the game lays them through the band from
+    `bottom` to `top` of the field's height and the other objects through all of it, as layers by height.
+
+    >>> [round(under_the_top(12, 120, *band), 3) for band in ((0, 1), (0, 0.3), (0.7, 1))]
+    [6.0, 12.0, 0.0]
+    """
+    others = objects - goal_objects
+
+    def above(height):
+        overlap = max(0.0, top - max(height, bottom)) / (top - bottom)
+        return others * (1 - height) + goal_objects * overlap
+
+    low, high = 0.0, 1.0
+    for _ in range(50):
+        middle = (low + high) / 2
+        low, high = (low, middle) if above(middle) < TOP_OF_PILE else (middle, high)
+    return goal_objects * (1 - max(0.0, top - max(low, bottom)) / (top - bottom))
+
+
 def features_of(level):
-    """What a level's taps at PACE grow with: its goal objects, those that lie under the top of the pile, the rest of
-    the pile, its goal kinds, each kind of creature, and once."""
+    """What a level's taps at PACE grow with: its goal objects, those that lie under the top of the pile where the
+    level lays them (buriedGoals: at the bottom on that share of its starts, else at the top; without it, through the
+    pile), the rest of the pile, its goal kinds, each kind of creature, and once.
+
+    >>> level = {"goals": [{"id": "A", "count": 12}], "board": [{"id": "B", "count": 108}], "floorBoosters": []}
+    >>> [round(features_of(dict(level, **lay))[1], 3) for lay in ({}, {"buriedGoals": 0}, {"buriedGoals": 0.75})]
+    [6.0, 0.0, 9.0]
+    """
     goals, board, creatures = (counts_of(level, key) for key in ("goals", "board", "floorBoosters"))
     goal_objects = sum(goals.values())
     objects = goal_objects + sum(board.values())
-    return ([goal_objects, goal_objects * max(0.0, 1 - TOP_OF_PILE / objects), objects - goal_objects, len(goals)]
+    buried = level.get("buriedGoals")
+    under = (under_the_top(goal_objects, objects, 0, 1) if buried is None else
+             buried * under_the_top(goal_objects, objects, 0, GOAL_BAND)
+             + (1 - buried) * under_the_top(goal_objects, objects, 1 - GOAL_BAND, 1))
+    return ([goal_objects, under, objects - goal_objects, len(goals)]
             + [creatures.get(creature, 0) for creature in CREATURES] + [1])
 
 
