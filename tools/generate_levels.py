@@ -419,22 +419,33 @@ def counts_of(level, key):
 
 def time_level(level, measurements, spreads, taps, estimated):
     """Times the level by what the bot used of it where this pile was measured, its long run the larger of what its
-    label's spread and its own runs say, and otherwise by the estimate, in which case its number joins those
-    estimated. Either way a player needs at least a tap for each goal object, though creatures bring some."""
+    label's spread and its own runs say, and otherwise by the estimate with time for a tap on every object, in which
+    case its number joins those estimated. Either way a player needs at least a tap for each goal object, though
+    creatures bring some.
+
+    >>> level = {"level": 500, "duration": None, "goals": [{"id": "A", "count": 24}],
+    ...          "board": [{"id": "B", "count": 96}], "floorBoosters": [], "difficulty": "VeryHard"}
+    >>> estimated = []
+    >>> time_level(level, [], {}, [1] + [0] * 10, estimated)
+    >>> level["duration"], estimated
+    (240, [500])
+    """
     if level["duration"]:
         return
     number, label = level["level"], label_of(level)
+    goal_objects = sum(counts_of(level, "goals").values())
+    objects = goal_objects + sum(counts_of(level, "board").values())
     if measurements:
         needed, long_run = seconds_measured(measurements, label.level_losses)
         long_run = max(long_run, needed * spreads[label])
     else:
-        needed, long_run = seconds_needed(level, taps), 0
+        # A run lost at the estimate would say only that the level needs more, so its first runs have a tap at PACE
+        # for every object of the pile, in which they are won.
+        needed, long_run = seconds_needed(level, taps), PACE * objects
         if number > 10:
             estimated.append(number)
-    goal_objects = sum(counts_of(level, "goals").values())
     needed = max(needed, PACE * goal_objects)
-    level["duration"] = seconds_for(number, label, goal_objects + sum(counts_of(level, "board").values()), needed,
-                                    long_run)
+    level["duration"] = seconds_for(number, label, objects, needed, long_run)
 
 
 def main(check=False):
