@@ -70,7 +70,7 @@ class Label(NamedTuple):
     buried: float = None
 
 
-EASY = Label("Easy", 7, (6,), (0.5, 0.8), (0.48, 0.46), 1 / 10, 1 / 10)
+EASY = Label("Easy", 7, (6,), (0.5, 0.8), (0.5, 0.48), 1 / 10, 1 / 10)
 MEDIUM = Label("Medium", 14, (9, 12, 12), (0.68, 0.9), (0.29, 0.27), 1 / 8, 1 / 6)
 # After the first ten, a hard level hides its goal objects in a smaller pile than a medium one: the deeper the pile,
 # the more a run's time depends on how deep the last goal objects lie, and a level whose runs spread that much can't
@@ -78,12 +78,11 @@ MEDIUM = Label("Medium", 14, (9, 12, 12), (0.68, 0.9), (0.29, 0.27), 1 / 8, 1 / 
 # 18% of its time: a run at a tap every 2.5 s takes about 1.24 times as long, so it is won only where the run at PACE
 # leaves over about 19%, and with less to spare a slower player would lose most hard levels three times. A run is
 # mostly a tap for each goal object, so a very hard level, which leaves little, is won at a slower pace only on a start
-# that takes much less digging than the median: it buries its goal objects in a deeper pile on most starts and leaves
-# them on top on the rest. Its runs spread the more for it, so it lets a few more of them be lost. A deeper pile still
-# (0.9 of the largest) parts the two kinds of start further, but its buried starts are lost at the estimated time, and
-# until a level's buried runs are won its runs time it too long.
+# that takes much less digging than the median: it buries its goal objects in a pile of 0.9 of the largest on 3 starts
+# in 4 and leaves them on top on the rest, which then take about two thirds of a buried start's time. A first try on top
+# leaves much, so the label's median is that of the buried first tries won, and it lets a third of its runs be lost.
 HARD = Label("Hard", 21, (15, 18, 21), (0.86, 0.62), (0.18, 0.18), 1 / 17, 1 / 4, 0)
-VERY_HARD = Label("VeryHard", float("inf"), (24, 27, 30, 36, 42), (1.0, 0.75), (0.04, 0.02), 1 / 12, 1 / 4, 0.7)
+VERY_HARD = Label("VeryHard", float("inf"), (24, 27, 30, 36, 42), (1.0, 0.9), (0.04, 0.02), 1 / 3, 2 / 5, 0.75)
 LABELS = {label.term: label for label in (EASY, MEDIUM, HARD, VERY_HARD)}
 # Of ten levels, two hard and a very hard one, each after easier ones. A win pays 20 coins and the seconds left, so
 # hard levels, which leave little, pay least: with more of them the median win would pay under 35.
