@@ -7,7 +7,7 @@ GAME_PACKAGES=(
     libbullet-dev libicu-dev libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev
     fonts-mplus fonts-inter fonts-noto-color-emoji fonts-noto-core fonts-noto-cjk
 )
-TEST_PACKAGES=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 xvfb xauth xdotool x11-utils x11-apps openbox jq python3)
+TEST_PACKAGES=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 xvfb xauth xdotool x11-utils openbox jq python3)
 
 JOBS=${JOBS:-$(nproc)}
 

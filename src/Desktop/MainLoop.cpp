@@ -93,10 +93,7 @@ private:
         // A picture that has not changed stays on show as it is.
         if (drawn || exposed || resized) {
             renderer_.Present();
-            Damage changed = renderer_.TakeSurfaceChanges();
-            if (exposed || resized)
-                changed.All();
-            window_.Show(changed);
+            SDL_GL_SwapWindow(window_.Handle());
         }
         screen.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 

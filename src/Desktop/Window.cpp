@@ -106,7 +106,6 @@ Window::Window(Kind kind, Pixels size)
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
     hasDepth_ = depthBits > 0;
     if (kind == Kind::Visible) {
-        partShow_.emplace();
         SDL_SetWindowMinimumSize(Handle(), kSmallestWindow.x, kSmallestWindow.y);
         SDL_GL_SetSwapInterval(1);
         SetIcon(Handle());
@@ -118,12 +117,6 @@ Viewport Window::CurrentViewport() const {
     SDL_GetWindowSize(Handle(), &viewport.window.x, &viewport.window.y);
     SDL_GL_GetDrawableSize(Handle(), &viewport.surface.x, &viewport.surface.y);
     return viewport;
-}
-
-void Window::Show(const Damage& changed) {
-    if (changed.IsAll() || !partShow_ || !partShow_->Works())
-        return SDL_GL_SwapWindow(Handle());
-    partShow_->Show(changed.Areas(), CurrentViewport().surface);
 }
 
 bool Window::IsHidden() const {

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "Desktop/PartShow.h"
 #include "Desktop/Viewport.h"
-#include "Engine/Render/Damage.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -29,10 +26,6 @@ public:
     bool KeepsPictures() const { return keepsPictures_; }
     /// Whether its surface has a depth buffer, as the driver reports.
     bool HasDepth() const { return hasDepth_; }
-    /// Shows the surface where it has `changed`, in its pixels from the top left: by copying only those parts of it
-    /// where the driver reports that it can, which leaves the surface holding the whole picture, and otherwise by a
-    /// swap.
-    void Show(const Damage& changed);
 
 private:
     struct Video {
@@ -46,7 +39,6 @@ private:
     std::unique_ptr<void, void (*)(void*)> context_;
     bool keepsPictures_ = false;
     bool hasDepth_ = false;
-    std::optional<PartShow> partShow_;
 };
 
 /// Says why the game stopped in a message box, where a display is at hand, and returns once the player has closed

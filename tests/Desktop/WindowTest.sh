@@ -118,35 +118,6 @@ kill -TERM "$game"
 ends_cleanly SIGTERM
 logged quit || fail "SIGTERM ran no quit hook"
 
-# same_picture DUMP DUMP: whether two dumps of a window hold the same pixels, whatever lies in the byte of each that
-# a depth of 24 leaves unused.
-same_picture() {
-    python3 - "$1" "$2" <<'END'
-import struct, sys
-def pixels(path):
-    data = open(path, 'rb').read()
-    header = struct.unpack('>25I', data[:100])
-    unused = 3 if header[7] == 0 else 0
-    return bytes(byte for i, byte in enumerate(data[header[0] + header[19] * 12:]) if i % 4 != unused)
-sys.exit(pixels(sys.argv[1]) != pixels(sys.argv[2]))
-END
-}
-
-# What the window shows of a picture drawn and shown only where it changed, after the probe's mover has crossed
-# it, is the picture shown whole, as it is once the window is restored from being minimised.
-start_probe
-sleep 2
-xwd -silent -id "$window" -out "$folder/in-part.xwd"
-xdotool windowminimize "$window"
-eventually "minimising reported no pause" logged "paused true"
-xdotool windowactivate "$window"
-eventually "the window was not restored" has_focus
-sleep 1
-xwd -silent -id "$window" -out "$folder/whole.xwd"
-same_picture "$folder/in-part.xwd" "$folder/whole.xwd" || fail "the window showed in part other than the whole picture"
-kill -TERM "$game"
-ends_cleanly SIGTERM
-
 # stops LINE COMMAND...: it says why it stops in a message box and, once that is closed, in the line, and ends with 1.
 stops() {
     local status=0 box said

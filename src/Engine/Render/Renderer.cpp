@@ -501,10 +501,6 @@ struct Renderer::Implementation {
             glViewport(placing.corner.x, placing.corner.y, screen.size.x, screen.size.y);
             surface->showsLast = true;
             unpresented = {};
-            if (damage.IsAll())
-                surfaceChanges.All();
-            for (const Rect& area : damage.Areas())
-                surfaceChanges.Add(OnSurface(area.Intersect({Vec2(0), screen.size}), screen.size));
         } else {
             placing = {};
             Sized(frame, screen.size).Bind();
@@ -548,14 +544,6 @@ struct Renderer::Implementation {
         if (hasModels)
             last.modelTriangles = Models().TrianglesSent();
         return true;
-    }
-
-    /// Where `area` of a picture of `size` in the middle of the surface lies there, both from the top left.
-    Rect OnSurface(const Rect& area, Pixels size) const {
-        // As placed from the bottom left, as OpenGL counts.
-        const Pixels corner = (surface->size - size) / 2;
-        const Vec2 offset(corner.x, surface->size.y - size.y - corner.y);
-        return {area.min + offset, area.max + offset};
     }
 
     /// What the whole picture depends on besides the models and graphics.
@@ -603,8 +591,7 @@ struct Renderer::Implementation {
     Setting drawnSetting;
     bool reuse = true;
     Frame last;
-    Damage unpresented;    ///< Drawn since the last present.
-    Damage surfaceChanges; ///< On the surface, since they were last taken.
+    Damage unpresented; ///< Drawn since the last present.
     Pixels presentedSurface{0};
     std::optional<Surface> surface;
     bool drawnOnSurface = false;
@@ -642,14 +629,10 @@ void Renderer::Present() {
     // A surface that keeps its pictures still holds the last one presented; another may hand out any.
     if (self.surface->keepsPictures && self.surface->showsLast && !self.unpresented.IsAll() &&
         surfaceSize == self.presentedSurface) {
-        for (const Rect& area : self.unpresented.Areas()) {
-            const Pixels min = glm::clamp(Pixels(glm::floor(area.min)), Pixels(0), size);
-            const Pixels max = glm::clamp(Pixels(glm::ceil(area.max)), Pixels(0), size);
-            copy(min, max);
-            self.surfaceChanges.Add(self.OnSurface({Vec2(min), Vec2(max)}, size));
-        }
+        for (const Rect& area : self.unpresented.Areas())
+            copy(glm::clamp(Pixels(glm::floor(area.min)), Pixels(0), size),
+                 glm::clamp(Pixels(glm::ceil(area.max)), Pixels(0), size));
     } else {
-        self.surfaceChanges.All();
         if (size != surfaceSize) {
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
@@ -660,8 +643,6 @@ void Renderer::Present() {
     self.presentedSurface = surfaceSize;
     self.surface->showsLast = true;
 }
-
-Damage Renderer::TakeSurfaceChanges() { return std::exchange(self_->surfaceChanges, {}); }
 
 Bitmap Renderer::ReadPicture() {
     Implementation& self = *self_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Render/Bitmap.h"
-#include "Engine/Render/Damage.h"
 
 #include <memory>
 
@@ -51,9 +50,6 @@ public:
     void ShowOn(const Surface& surface);
     /// Puts what the last `Draw` drew on the surface, and anything it had not yet shown there.
     void Present();
-    /// Where the surface has changed since the last call, in its pixels from the top left: all of it where it was
-    /// drawn on or given the picture whole, so that a window that can show a part of it shows only that.
-    Damage TakeSurfaceChanges();
     /// The last picture, wherever it was drawn.
     Bitmap ReadPicture();
     /// Which of the field's models shows at each pixel of the screen, rows from the top: its place in

@@ -6,7 +6,6 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Scenes.h"
 #include "Engine/Ui/Canvas.h"
-#include "Engine/Ui/Image.h"
 #include "Engine/Ui/PointerRouter.h"
 
 namespace {
@@ -27,24 +26,7 @@ class Witness : public Pressable {
     Pixels size_{0};
 };
 
-/// Crosses the picture a little way in its first second and then stands, so that the window shows it only where it
-/// changed.
-class Mover : public Component {
-    void OnUpdate() override {
-        if (frames_ < 60)
-            object().SetAnchoredPosition({-100 + 3 * frames_++, 50});
-    }
-
-    int frames_ = 0;
-};
-
-void BuildScene() {
-    Object& canvas = NewCanvas("Canvas");
-    canvas.Child("Corner", Box::At(Anchor::TopLeft, 60, -60, 120, 120)).Add<Witness>();
-    Object& mover = canvas.Child("Mover", Box::At(-100, 50, 70, 40));
-    mover.Add<Image>(nullptr, Rgb(0xE88033));
-    mover.Add<Mover>();
-}
+void BuildScene() { NewCanvas("Canvas").Child("Corner", Box::At(Anchor::TopLeft, 60, -60, 120, 120)).Add<Witness>(); }
 
 } // namespace
 
