@@ -42,6 +42,33 @@ struct DrawingTest : EngineTest {
         return renderer.ReadPicture();
     }
 
+    /// A frame drawn as it comes, what that drew, and the same frame drawn whole: by a renderer that keeps nothing, its
+    /// shadow map included, or else by this one drawing every picture whole.
+    struct PartAndWhole {
+        Renderer::Frame drawn;
+        Bitmap part;
+        Bitmap whole;
+    };
+    PartAndWhole DrawPartAndWhole(bool byFresh) {
+        PartAndWhole both;
+        application->Step(Playtest::kFrameTime, [&] {
+            renderer.Draw();
+            both.drawn = renderer.LastFrame();
+            both.part = renderer.ReadPicture();
+            if (byFresh) {
+                Renderer fresh(Renderer::Smoothing::Never);
+                fresh.Draw();
+                both.whole = fresh.ReadPicture();
+                return;
+            }
+            renderer.ReusePictures(false);
+            renderer.Draw();
+            both.whole = renderer.ReadPicture();
+            renderer.ReusePictures(true);
+        });
+        return both;
+    }
+
     /// The channels that are lit at a pixel, such as "rg".
     std::string HueAt(int x = 54, int y = 96) {
         const Bitmap::Pixel pixel = Draw().At(x, y);
@@ -303,25 +330,8 @@ TEST_F(DrawingTest, ModelThatMovesIsDrawnAgainWhereItAndItsShadowWereAndAreAsIfD
         const Vec3 start = block.Position();
         for (int frame = 1; frame <= 6; ++frame) {
             block.SetPosition(start + Vec3(unitsPerFrame * float(frame % 2 == 1 || drawn ? frame : 0), 0, 0));
-            Bitmap part;
-            Bitmap whole;
-            Renderer::Frame first;
-            application->Step(Playtest::kFrameTime, [&] {
-                renderer.Draw();
-                first = renderer.LastFrame();
-                part = renderer.ReadPicture();
-                // A mover is drawn as by one that keeps nothing, its shadow map included; a jitter as it was.
-                if (drawn) {
-                    Renderer fresh(Renderer::Smoothing::Never);
-                    fresh.Draw();
-                    whole = fresh.ReadPicture();
-                } else {
-                    renderer.ReusePictures(false);
-                    renderer.Draw();
-                    whole = renderer.ReadPicture();
-                    renderer.ReusePictures(true);
-                }
-            });
+            // A mover is drawn as by one that keeps nothing; a jitter as it was.
+            const auto [first, part, whole] = DrawPartAndWhole(drawn);
             EXPECT_FALSE(first.wholeField) << unitsPerFrame << " at " << renderScale << " frame " << frame;
             EXPECT_EQ(first.drawn, drawn) << unitsPerFrame << " at " << renderScale << " frame " << frame;
             EXPECT_EQ(PixelsApart(part, whole), 0) << unitsPerFrame << " at " << renderScale << " frame " << frame;
@@ -341,17 +351,7 @@ TEST_F(DrawingTest, LiftedBallTurnedAslantIsDrawnAgainWithinItsOutlineNotItsBoun
     Draw();
     for (int frame = 1; frame <= 4; ++frame) {
         ball.SetPosition({-1, 0.3f * float(frame), 5});
-        Bitmap part;
-        Bitmap whole;
-        Renderer::Frame drawn;
-        application->Step(Playtest::kFrameTime, [&] {
-            renderer.Draw();
-            drawn = renderer.LastFrame();
-            part = renderer.ReadPicture();
-            Renderer fresh(Renderer::Smoothing::Never);
-            fresh.Draw();
-            whole = fresh.ReadPicture();
-        });
+        const auto [drawn, part, whole] = DrawPartAndWhole(true);
         EXPECT_FALSE(drawn.wholeField) << "frame " << frame;
         // The ball alone, whole.
         EXPECT_EQ(drawn.modelTriangles, mesh->indices.size() / 3) << "frame " << frame;
