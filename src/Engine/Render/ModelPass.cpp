@@ -200,8 +200,8 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
     // A field's model that moved by less than a pixel, as in a pile that settles, stays where it was drawn, and so
     // does its shadow.
     for (Item& item : items_) {
-        const auto before = std::ranges::lower_bound(drawnPlaced_, item.renderer, {}, &Placed::renderer);
-        if (item.overlay || before == drawnPlaced_.end() || before->renderer != item.renderer)
+        const Placed* before = DrawnOf(drawnPlaced_, item.renderer);
+        if (item.overlay || !before)
             continue;
         const MeshRenderer& model = *item.renderer;
         Pose pose{*model.mesh, item.toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, item.rims};
