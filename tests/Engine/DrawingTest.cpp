@@ -1,4 +1,5 @@
 #include "Engine/Core/Screen.h"
+#include "Engine/Render/Atlas.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Fins.h"
 #include "Engine/Render/Model.h"
@@ -220,6 +221,47 @@ TEST_F(DrawingTest, ClipAreasFillsCutOutsAndGroupsLimitWhatShows) {
     EXPECT_EQ(HueAt(), "b");
     canvas.Add<Group>(0.5f);
     EXPECT_NEAR(Draw().At(54, 96).b, 128, 2);
+}
+
+TEST_F(DrawingTest, GraphicThatPaintsWhatItDidUnderAnotherClipOrOnAnotherPageIsDrawnAgainAsIfWhole) {
+    /// The same quad from the same place of one of two pages, whichever `page` names: each bitmap is too large to
+    /// share a page.
+    struct Swatch : Picture {
+        Swatch() : Picture("Swatch") {}
+        void Paint(Painter& painter, const Rect& area) const override {
+            for (Region& each : regions)
+                if (!each) {
+                    Bitmap bitmap(Pixels(600));
+                    std::ranges::fill(bitmap.pixels, &each == &regions[0] ? Bitmap::Pixel{0, 255, 0, 255}
+                                                                          : Bitmap::Pixel{0, 0, 255, 255});
+                    each = painter.Store(bitmap);
+                }
+            painter.Quad(area, {regions[std::size_t(page)].page, regions[0].uv});
+        }
+        int page = 0;
+        mutable std::array<Region, 2> regions;
+    };
+    Object& view = canvas.Child("View", Box::At(0, 500, 400, 200));
+    auto& clip = view.Add<ClipArea>();
+    view.Child("Large", Box::Sized(1000, 1000)).Add<Image>(nullptr, kRed);
+    const auto swatch = std::make_shared<Swatch>();
+    canvas.Child("Swatch", Box::At(-250, -500, 300, 300)).Add<Image>(swatch);
+    Draw();
+    ASSERT_TRUE(swatch->regions[0] && swatch->regions[1]);
+    ASSERT_NE(swatch->regions[0].page->serial, swatch->regions[1].page->serial);
+    ASSERT_EQ(swatch->regions[0].uv, swatch->regions[1].uv);
+    // Their vertices stay as they were: only the clip around one comes and goes, and the other's page changes.
+    struct Case {
+        bool clipped;
+        int page;
+    };
+    for (const auto [clipped, page] : {Case{false, 0}, Case{true, 0}, Case{true, 1}, Case{false, 1}, Case{true, 0}}) {
+        clip.SetEnabled(clipped);
+        swatch->page = page;
+        const auto [drawn, part, whole] = DrawPartAndWhole(false);
+        EXPECT_TRUE(drawn.drawn) << clipped << " on page " << page;
+        EXPECT_EQ(PixelsApart(part, whole), 0) << clipped << " on page " << page;
+    }
 }
 
 TEST_F(DrawingTest, ModelShadesWhatLiesBehindItUnlessItIsLifted) {

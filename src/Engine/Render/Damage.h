@@ -32,7 +32,7 @@ struct Painted {
     Rect area;           ///< What it may cover, in pixels from the top left.
     /// Whether it is part of the field's picture of its own, which is drawn again whole when it changes.
     bool inField = false;
-    std::size_t firstPlace = 0; ///< Where a graphic's vertices were drawn, in the renderer's list of places.
+    std::size_t firstPlace = 0; ///< A graphic's first vertex in the frame's list of those painted.
     std::size_t placeCount = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "Engine/Ui/Canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -198,6 +199,28 @@ struct Renderer::Implementation {
         const std::span own = painter.VerticesFrom(firstVertex);
         if (own.empty())
             return;
+        const Vec2 screen = Screen::Get().size;
+        const auto withBatches = [&](std::uint64_t hash) {
+            // Its first vertices may have gone into the batch that was open.
+            for (const auto& batch : std::span(painter.Batches()).subspan(firstBatch > 0 ? firstBatch - 1 : 0))
+                if (std::size_t(batch.firstVertex) + std::size_t(batch.vertexCount) > firstVertex)
+                    hash = Mixed(Mixed(hash, batch.page->serial), batch.clip);
+            return hash;
+        };
+        const std::uint64_t batches = withBatches(Mixed(Mixed(kFirstHash, painter.brush.clip), screen));
+        paintedBatches.push_back(batches);
+        // One that painted the very vertices that were drawn last, in the same batches, looks as it did and is
+        // where it was: it is neither hashed nor held again.
+        const std::size_t index = painted.size();
+        if (index < drawnBatches.size() && drawnBatches[index] == batches) {
+            const Painted& before = drawnPainted[index];
+            if (before.inField == inField && before.placeCount == own.size() &&
+                std::memcmp(own.data(), &drawnVertices[before.firstPlace], own.size_bytes()) == 0) {
+                painted.push_back(before);
+                painted.back().firstPlace = firstVertex;
+                return;
+            }
+        }
         std::uint64_t style = Mixed(kFirstHash, own.size());
         for (const Painter::Vertex& vertex : own) {
             const struct {
@@ -207,23 +230,19 @@ struct Renderer::Implementation {
             } rest{vertex.position.z, vertex.uv, vertex.color};
             style = Mixed(style, rest);
         }
-        // Its first vertices may have gone into the batch that was open.
-        for (const auto& batch : std::span(painter.Batches()).subspan(firstBatch > 0 ? firstBatch - 1 : 0))
-            if (std::size_t(batch.firstVertex) + std::size_t(batch.vertexCount) > firstVertex)
-                style = Mixed(Mixed(style, batch.page->serial), batch.clip);
-        const Vec2 screen = Screen::Get().size;
+        style = withBatches(style);
         KeepSlowMoverStill(own, style, inField, screen);
 
-        const std::size_t firstPlace = places.size();
+        places.clear();
         for (const Painter::Vertex& vertex : own)
             places.push_back(vertex.position);
-        const std::uint64_t look = Mixed(style, std::as_bytes(std::span(places).subspan(firstPlace)));
+        const std::uint64_t look = Mixed(style, std::as_bytes(std::span(places)));
         const Rect area = PixelArea(own, screen);
         painted.push_back({.look = look,
                            .style = style,
                            .area = area.Intersect(painter.brush.clip).Intersect({Vec2(0), screen}),
                            .inField = inField,
-                           .firstPlace = firstPlace,
+                           .firstPlace = firstVertex,
                            .placeCount = own.size()});
     }
 
@@ -237,17 +256,17 @@ struct Renderer::Implementation {
         const Painted& before = drawnPainted[index];
         if (before.style != style || before.inField != inField || before.placeCount != own.size())
             return;
-        const std::span kept = std::span(drawnPlaces).subspan(before.firstPlace, before.placeCount);
+        const std::span kept = std::span(drawnVertices).subspan(before.firstPlace, before.placeCount);
         for (std::size_t i = 0; i < own.size(); ++i)
-            if (!IsSlowMove(Vec2(own[i].position - kept[i]), screen))
+            if (!IsSlowMove(Vec2(own[i].position - kept[i].position), screen))
                 return;
         for (std::size_t i = 0; i < own.size(); ++i)
-            own[i].position = kept[i];
+            own[i].position = kept[i].position;
     }
 
     Stages RecordAll(Graphics graphics, const Camera* camera, bool hasModels) {
         painted.clear();
-        places.clear();
+        paintedBatches.clear();
         fieldOfItsOwn = hasModels;
         atlas.BeginFrame();
         painter.BeginFrame(rasterizingBudget);
@@ -261,9 +280,13 @@ struct Renderer::Implementation {
         Record(graphics, Space::Overlay, camera);
         stages.all = Record(graphics.subspan(under), Space::Interface, camera);
         items.all = painted.size();
-        glBindBuffer(GL_ARRAY_BUFFER, vertices);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(std::span(painter.Vertices()).size_bytes()), painter.Vertices().data(),
-                     GL_STREAM_DRAW);
+        // The buffer still holds the last frame's vertices, as drawn.
+        const std::span now(painter.Vertices());
+        if (now.size() != drawnVertices.size() ||
+            (!now.empty() && std::memcmp(now.data(), drawnVertices.data(), now.size_bytes()) != 0)) {
+            glBindBuffer(GL_ARRAY_BUFFER, vertices);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(now.size_bytes()), now.data(), GL_STREAM_DRAW);
+        }
         return stages;
     }
 
@@ -292,7 +315,7 @@ struct Renderer::Implementation {
         stages.backdrop = items.field > 0 ? stages.field : 0;
         if (items.backdrop <= items.field)
             return void(items.backdrop = 0);
-        // The places of the graphics' vertices are those vertices, one for one.
+        // A graphic's first place is that of its first vertex.
         const std::size_t count = painter.Batches().size();
         stages.backdrop = painter.BatchFrom(painted[items.backdrop].firstPlace);
         if (painter.Batches().size() > count)
@@ -437,7 +460,8 @@ struct Renderer::Implementation {
             damage.Add(area);
         const Damage backdropChanges = BackdropChanges(fieldChanges, damage.IsAll());
         drawnPainted.swap(painted);
-        drawnPlaces.swap(places);
+        drawnBatches.swap(paintedBatches);
+        drawnVertices.assign(painter.Vertices().begin(), painter.Vertices().end());
         drawnSetting = setting;
         drawnItems = items;
         last = {.drawn = !damage.IsEmpty(), .wholeField = damage.IsAll()};
@@ -570,8 +594,11 @@ struct Renderer::Implementation {
     std::optional<Gl::Target> scaledField;
     std::vector<Painted> painted;
     std::vector<Painted> drawnPainted;
-    std::vector<Vec3> places; ///< Of the vertices of the graphics painted, each after the last.
-    std::vector<Vec3> drawnPlaces;
+    std::vector<Painter::Vertex> drawnVertices; ///< Those of the graphics painted in the last frame, as drawn.
+    /// For each graphic painted, a hash of the batches that its vertices went in, its clip and the screen's size.
+    std::vector<std::uint64_t> paintedBatches;
+    std::vector<std::uint64_t> drawnBatches;
+    std::vector<Vec3> places; ///< Of the vertices of the graphic painted last.
     std::vector<Rect> batchAreas;
     /// Where each stage's graphics end in the painted list, and the first one painted over the backdrop, if any.
     struct Items {
