@@ -33,14 +33,14 @@ private:
 };
 
 /// A coloured rim around the `MeshRenderer` of its object, while enabled.
-class Outline : public Component {
+class Outline final : public Component {
 public:
     Color color;
     float width = 7; ///< Thousandths of the view's width.
 };
 
 /// A second rim, with a colour and width of its own.
-class MeshOutline : public Component {
+class MeshOutline final : public Component {
 public:
     Color color;
     float width = 4;
