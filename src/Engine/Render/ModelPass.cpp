@@ -10,6 +10,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -191,12 +192,17 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
     view_.toEye = facing * -kForward;
     pixelsPerUnit_ = camera.PixelsPerUnit();
 
+    // Near to far, so that hidden pixels are never shaded. Their places are sorted rather than the items, which
+    // are larger, in the same order.
+    depthOrder_.clear();
+    for (std::uint32_t i = 0; i < list.models.size(); ++i)
+        depthOrder_.emplace_back(-glm::dot(list.models[i].item->object().Position(), view_.toEye), i);
+    std::ranges::sort(depthOrder_, {}, &std::pair<float, std::uint32_t>::first);
     items_.clear();
-    for (const auto& entry : list.models)
-        items_.push_back({entry.item, -glm::dot(entry.item->object().Position(), view_.toEye), entry.state.overlay,
-                          entry.item->object().ToWorld(), Rims(*entry.item)});
-    // Near to far, so that hidden pixels are never shaded.
-    std::ranges::sort(items_, {}, &Item::depth);
+    for (const auto& [depth, i] : depthOrder_) {
+        const auto& entry = list.models[i];
+        items_.push_back({entry.item, depth, entry.state.overlay, entry.item->object().ToWorld(), Rims(*entry.item)});
+    }
     // A field's model that moved by less than a pixel, as in a pile that settles, stays where it was drawn, and so
     // does its shadow.
     for (Item& item : items_) {
@@ -217,7 +223,12 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
     drawnLiftedPlaced_.swap(liftedPlaced_);
     liftedPlaced_.clear();
     receivers_.clear();
-    for (Item& item : items_) {
+    // In the order of their renderers, which the models as drawn keep.
+    rendererOrder_.resize(items_.size());
+    std::iota(rendererOrder_.begin(), rendererOrder_.end(), 0u);
+    std::ranges::sort(rendererOrder_, {}, [&](std::uint32_t i) { return items_[i].renderer; });
+    for (const std::uint32_t i : rendererOrder_) {
+        Item& item = items_[i];
         const MeshRenderer& model = *item.renderer;
         Pose pose{*model.mesh, item.toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, item.rims};
         if (!item.overlay) {
@@ -236,7 +247,6 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
         item.area = AreaOf(*model.mesh, pose, before);
         liftedPlaced_.push_back({&model, pose, item.area, {}, false});
     }
-    std::ranges::sort(liftedPlaced_, {}, &Placed::renderer);
     for (const Placed& each : liftedPlaced_) {
         const std::uint64_t look = Mixed(kFirstHash, each.pose);
         lifted_.push_back({.look = look, .style = look, .area = each.area});
@@ -247,7 +257,6 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
     Damage damage;
     if (view_ != drawnView_ || shadows_ != drawnShadows || casters_.empty() == drawnShaded)
         damage.All();
-    std::ranges::sort(placed_, {}, &Placed::renderer);
     auto before = drawnPlaced_.begin();
     // What a shadow fell on and falls on is judged on the field of this frame: where it differs from the last, it
     // is drawn again anyway.

@@ -165,6 +165,8 @@ private:
     /// By the mesh they were made from, which a mesh made later at the same place replaces.
     std::unordered_map<const Mesh*, std::unique_ptr<Buffers>> buffers_;
     std::vector<Item> items_;
+    std::vector<std::pair<float, std::uint32_t>> depthOrder_; ///< Of the frame's models: depth and place in the list.
+    std::vector<std::uint32_t> rendererOrder_;                ///< Places in `items_`, by their renderers.
     std::vector<Caster> casters_;
     std::vector<Caster> drawnCasters_;
     std::vector<std::uint64_t> judgedCasters_; ///< Those of the last frame, by the hashes of their poses, sorted.
