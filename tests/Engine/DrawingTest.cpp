@@ -400,3 +400,31 @@ TEST_F(DrawingTest, LiftedBallTurnedAslantIsDrawnAgainWithinItsOutlineNotItsBoun
         EXPECT_EQ(PixelsApart(part, whole), 0) << "frame " << frame;
     }
 }
+
+TEST_F(DrawingTest, HeldLiftedModelThatLiesWithinWhatIsDrawnAgainIsDrawnThereWhereItIs) {
+    // A lifted block 60 pixels wide moving 3 pixels a frame, and a small one in front of it, 10 pixels wide, moving
+    // 0.7 pixels a frame, so that it is held where it was drawn every other frame: in the middle of the large one,
+    // across its edge, or beside it.
+    Object& mover = NewBlock({0, 0, 7}, kRed).SetLocalScale({3, 3, 1});
+    mover.Add<Overlay>();
+    Object& slow = NewBlock({0, 0, 5}, kBlue).SetLocalScale(Vec3(0.5f));
+    slow.Add<Overlay>();
+    struct Case {
+        float x;
+        bool caughtUp; ///< Drawn where it is, as by a renderer that holds nothing, rather than held.
+    };
+    for (const auto [x, caughtUp] : {Case{0, true}, Case{3, false}, Case{-4.5f, false}}) {
+        mover.SetPosition({0, 0, 7});
+        slow.SetPosition({x, 0, 5});
+        Draw();
+        for (int frame = 1; frame <= 5; ++frame) {
+            mover.SetPosition({0, 0.3f * float(frame), 7});
+            slow.SetPosition({x + 0.07f * float(frame), 0, 5});
+            // Always as a whole redraw of the poses recorded, which within the large one's rectangles are where each
+            // block is.
+            const auto [drawn, part, whole] = DrawPartAndWhole(caughtUp);
+            EXPECT_FALSE(drawn.wholeField) << x << " frame " << frame;
+            EXPECT_EQ(PixelsApart(part, whole), 0) << x << " frame " << frame;
+        }
+    }
+}

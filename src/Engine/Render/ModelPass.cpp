@@ -201,7 +201,8 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
     items_.clear();
     for (const auto& [depth, i] : depthOrder_) {
         const auto& entry = list.models[i];
-        items_.push_back({entry.item, depth, entry.state.overlay, entry.item->object().ToWorld(), Rims(*entry.item)});
+        const Mat4 toWorld = entry.item->object().ToWorld();
+        items_.push_back({entry.item, depth, entry.state.overlay, toWorld, toWorld, Rims(*entry.item)});
     }
     // A field's model that moved by less than a pixel, as in a pile that settles, stays where it was drawn, and so
     // does its shadow.
@@ -283,6 +284,30 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
     drawnScreen_ = Screen::Get().size;
     drawnPlaced_.swap(placed_);
     return damage;
+}
+
+void ModelPass::CatchUp(const Damage& drawn) {
+    if (drawn.IsAll())
+        return;
+    const auto within = [&](const Rect& area) {
+        return std::ranges::any_of(drawn.Areas(), [&](const Rect& each) { return each.Intersect(area) == area; });
+    };
+    for (Item& item : items_) {
+        if (!item.overlay || item.toWorld == item.own || !within(item.area))
+            continue;
+        const MeshRenderer& model = *item.renderer;
+        const Pose pose{*model.mesh, item.own, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, item.rims};
+        const Rect area = AreaOf(*model.mesh, pose, nullptr);
+        if (!within(area))
+            continue;
+        item.toWorld = item.own;
+        item.area = area;
+        const auto placed = std::ranges::lower_bound(liftedPlaced_, item.renderer, {}, &Placed::renderer);
+        placed->pose = pose;
+        placed->area = area;
+        const std::uint64_t look = Mixed(kFirstHash, pose);
+        lifted_[std::size_t(placed - liftedPlaced_.begin())] = {.look = look, .style = look, .area = area};
+    }
 }
 
 Rect ModelPass::ShadowArea(const Solid& caster) const {

@@ -33,6 +33,11 @@ public:
     /// Into the bound target: the field's models, or the lifted ones, of which it skips those outside `area`, in
     /// pixels from the top left of the screen.
     void Draw(bool overlay, const Rect& area = kEverywhere);
+    /// Draws a lifted model held where it was drawn at its own pose instead, and records it so, where its area
+    /// there and at its own pose both lie wholly within one of the rectangles of `drawn` (in pixels from the top
+    /// left of the screen), which are drawn again anyway: it costs the same triangles now, and no rectangle of its
+    /// own once its move would show. `Lifted` tells what they paint then.
+    void CatchUp(const Damage& drawn);
     bool HasOverlay() const;
     /// How many triangles the draws since `Prepare` sent, of the models and their outlines.
     std::size_t TrianglesSent() const { return sent_; }
@@ -67,6 +72,7 @@ private:
         float depth;
         bool overlay;
         Mat4 toWorld; ///< Where it is drawn.
+        Mat4 own;     ///< Where it is, which it is drawn short of while it is held.
         std::array<Vec4, 2> rims{};
         Rect area{}; ///< What it may cover on the screen.
     };

@@ -458,6 +458,12 @@ struct Renderer::Implementation {
             damage.All();
         for (const Rect& area : fieldChanges.Areas())
             damage.Add(area);
+        // A lifted model held where it was drawn that lies wholly within what is drawn again is drawn there at its
+        // own pose, and recorded so.
+        if (liftedModels) {
+            Models().CatchUp(damage);
+            std::ranges::copy(Models().Lifted(), painted.end() - std::ssize(Models().Lifted()));
+        }
         const Damage backdropChanges = BackdropChanges(fieldChanges, damage.IsAll());
         drawnPainted.swap(painted);
         drawnBatches.swap(paintedBatches);
