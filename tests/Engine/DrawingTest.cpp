@@ -428,3 +428,28 @@ TEST_F(DrawingTest, HeldLiftedModelThatLiesWithinWhatIsDrawnAgainIsDrawnThereWhe
         }
     }
 }
+
+TEST_F(DrawingTest, LiftedModelLooksAsOnTheFieldWhetherItsTrianglesHaveOneColourEachOrBlendThem) {
+    // A glossy ball, whose triangles have one colour each, and a sheet whose corners differ, as the ground's do.
+    auto ball = std::make_shared<Mesh>();
+    ball->AddSolid(Shapes::Blob(Vec3(6), {1, 1}, {.segments = 16, .rings = 8, .color = kWhite}), 40);
+    auto sheet = std::make_shared<Mesh>();
+    const Vec3 facing = -kForward;
+    for (const Vec2 corner : {Vec2(-4, -4), Vec2(-4, 4), Vec2(4, 4), Vec2(4, -4)}) {
+        const Color color = corner.x < 0 ? kRed : kBlue;
+        sheet->vertices.push_back({Vec3(corner, 0), facing, facing, Vec4(color.r, color.g, color.b, 1) * 255.f});
+    }
+    sheet->indices = {0, 1, 2, 0, 2, 3};
+    for (const auto& mesh : {ball, sheet}) {
+        Object& model = NewObject("Model").SetPosition({0.3f, -0.2f, 5}).SetRotation(Euler(20, 10, 0));
+        auto& shown = model.Add<MeshRenderer>(mesh);
+        shown.gloss = 1;
+        const Bitmap onField = Draw();
+        model.Add<Overlay>();
+        const Bitmap lifted = Draw();
+        EXPECT_EQ(PixelsApart(onField, lifted), 0) << (mesh == ball ? "ball" : "sheet");
+        EXPECT_GT(PixelsApart(onField, Bitmap(onField.size)), 4000) << (mesh == ball ? "ball" : "sheet");
+        model.Destroy();
+        Draw();
+    }
+}

@@ -6,8 +6,8 @@
 
 namespace {
 
-void AttachShader(GLuint program, GLenum kind, const char* source) {
-    const std::array lines{"#version 300 es\nprecision highp float;\n", source};
+void AttachShader(GLuint program, GLenum kind, const char* source, const char* extensions) {
+    const std::array lines{"#version 300 es\n", extensions, "precision highp float;\n", source};
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, GLsizei(lines.size()), lines.data(), nullptr);
     glCompileShader(shader);
@@ -44,9 +44,10 @@ Gl::Sampler::Sampler() {
     glSamplerParameteri(*this, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-Gl::Program::Program(const char* vertexSource, const char* fragmentSource) : name_(glCreateProgram()) {
-    AttachShader(name_, GL_VERTEX_SHADER, vertexSource);
-    AttachShader(name_, GL_FRAGMENT_SHADER, fragmentSource);
+Gl::Program::Program(const char* vertexSource, const char* fragmentSource, const char* extensions)
+    : name_(glCreateProgram()) {
+    AttachShader(name_, GL_VERTEX_SHADER, vertexSource, extensions);
+    AttachShader(name_, GL_FRAGMENT_SHADER, fragmentSource, extensions);
     glLinkProgram(name_);
     GLint linked = 0;
     glGetProgramiv(name_, GL_LINK_STATUS, &linked);

@@ -36,8 +36,8 @@ struct Texture : Name<glGenTextures, glDeleteTextures> {
 
 class Program {
 public:
-    /// Throws with the compiler's message.
-    Program(const char* vertexSource, const char* fragmentSource);
+    /// Throws with the compiler's message. `extensions` are the directives that come before all else.
+    Program(const char* vertexSource, const char* fragmentSource, const char* extensions = "");
     Program(const Program&) = delete;
     ~Program() { glDeleteProgram(name_); }
 

@@ -23,13 +23,14 @@ constexpr float kAreaMargin = 1.25f;
 /// How many frames what a model sends is kept after it was last drawn.
 constexpr std::int64_t kSendingFrames = 60;
 
-constexpr const char* kLitVertex = R"(
+#define LIT_VERTEX(outputs) \
+    R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 3) in vec4 color;
 uniform mat4 toWorld, toClip, toShadow;
 uniform vec4 tintAndGloss;
-out vec3 vNormal, vColor, vShadow;
+)" outputs R"(
 void main() {
     vec4 world = toWorld * vec4(position, 1.0);
     vNormal = normalize(mat3(toWorld) * normal);
@@ -37,13 +38,18 @@ void main() {
     // Looked up a little off the surface, which keeps it from shadowing itself.
     vShadow = (toShadow * (world + vec4(vNormal * 0.035, 0.0))).xyz * 0.5 + vec3(0.5, 0.5, 0.499);
     gl_Position = toClip * world;
-})";
+})"
 
-#define LIT_FRAGMENT(declarations, sunlight) \
-    declarations R"(
+constexpr const char* kLitVertex = LIT_VERTEX("out vec3 vNormal, vColor, vShadow;");
+// Where each triangle has one colour, that colour is taken as it is, and as the camera is orthographic the normal is
+// interpolated without perspective: the same pixels for less work on each.
+constexpr const char* kTriangleColouredVertex =
+    LIT_VERTEX("noperspective out vec3 vNormal;\nflat out vec3 vColor;\nout vec3 vShadow;");
+
+#define LIT_FRAGMENT(declarations, inputs, sunlight) \
+    declarations inputs R"(
 uniform vec3 toLight, toEye, halfway;
 uniform vec4 tintAndGloss;
-in vec3 vNormal, vColor, vShadow;
 out vec4 pixel;
 void main() {
     vec3 n = normalize(vNormal);
@@ -57,9 +63,11 @@ void main() {
     pixel = vec4(vColor * (ambient + vec3(0.43, 0.43, 0.30) * direct) + highlight, 1.0);
 })"
 
-constexpr const char* kShadedFragment =
-    LIT_FRAGMENT("uniform highp sampler2DShadow shadowMap;", "texture(shadowMap, vShadow)");
-constexpr const char* kUnshadedFragment = LIT_FRAGMENT("", "1.0");
+constexpr const char* kShadedFragment = LIT_FRAGMENT(
+    "uniform highp sampler2DShadow shadowMap;", "in vec3 vNormal, vColor, vShadow;", "texture(shadowMap, vShadow)");
+constexpr const char* kUnshadedFragment = LIT_FRAGMENT("", "in vec3 vNormal, vColor;", "1.0");
+constexpr const char* kTriangleColouredFragment =
+    LIT_FRAGMENT("", "noperspective in vec3 vNormal;\nflat in vec3 vColor;", "1.0");
 
 // Serves the shadow map, and outlines as fins already in clip space (`Fins`).
 constexpr const char* kFlatVertex = R"(
@@ -143,8 +151,14 @@ float LastMeeting(const Solid& moving, Vec3 travel, const Solid& still, float ma
 } // namespace
 
 ModelPass::Buffers::Buffers(const Mesh& mesh)
-    : source(mesh), bounds(mesh.LocalBounds()), outermost(mesh.HullPoints()), indexCount(GLsizei(mesh.indices.size())) {
+    : source(mesh), bounds(mesh.LocalBounds()), outermost(mesh.HullPoints()), indexCount(GLsizei(mesh.indices.size())),
+      oneColourEach(true) {
     using Vertex = Mesh::Vertex;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size() && oneColourEach; i += 3) {
+        const glm::u8vec4 first = mesh.vertices[mesh.indices[i]].color;
+        oneColourEach =
+            mesh.vertices[mesh.indices[i + 1]].color == first && mesh.vertices[mesh.indices[i + 2]].color == first;
+    }
     // A mesh repeats a place for each crease and colour that meets there.
     for (const Vertex& vertex : mesh.vertices)
         points.push_back(vertex.position);
@@ -166,12 +180,15 @@ ModelPass::Buffers::Buffers(const Mesh& mesh)
     Gl::Attribute(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
 }
 
-ModelPass::LitProgram::LitProgram(const char* fragmentSource)
-    : Program(kLitVertex, fragmentSource), toWorld(Uniform("toWorld")), tintAndGloss(Uniform("tintAndGloss")) {}
+ModelPass::LitProgram::LitProgram(const char* vertexSource, const char* fragmentSource, const char* extensions)
+    : Program(vertexSource, fragmentSource, extensions), toWorld(Uniform("toWorld")),
+      tintAndGloss(Uniform("tintAndGloss")) {}
 
 ModelPass::ModelPass()
-    : shaded_(kShadedFragment), unshaded_(kUnshadedFragment), flat_(kFlatVertex, kFlatFragment),
-      sharpShadows_(kShadowSide), coarseShadows_(kShadowSide / 2) {
+    : shaded_(kLitVertex, kShadedFragment), unshaded_(kLitVertex, kUnshadedFragment),
+      triangleColoured_(kTriangleColouredVertex, kTriangleColouredFragment,
+                        "#extension GL_NV_shader_noperspective_interpolation : require\n"),
+      flat_(kFlatVertex, kFlatFragment), sharpShadows_(kShadowSide), coarseShadows_(kShadowSide / 2) {
     glBindVertexArray(finLayout_);
     glBindBuffer(GL_ARRAY_BUFFER, finVertices_);
     Gl::Attribute(0, 3, GL_FLOAT, sizeof(Vec3), 0);
@@ -494,6 +511,10 @@ bool ModelPass::HasOverlay() const { return std::ranges::any_of(items_, &Item::o
 
 void ModelPass::Draw(bool overlay, const Rect& area) {
     BeginSolids();
+    // Lifted models never meet a shadow. The ground's colours blend across its triangles, and so would a lifted
+    // model's made so.
+    if (overlay)
+        Light(triangleColoured_, view_);
     const LitProgram& program = overlay || casters_.empty() ? unshaded_ : shaded_;
     Light(program, view_);
     glBindTexture(GL_TEXTURE_2D, shadows_->depth);
@@ -502,9 +523,13 @@ void ModelPass::Draw(bool overlay, const Rect& area) {
         if (item.overlay == overlay && (area == kEverywhere || !item.area.Intersect(area).IsEmpty()))
             drawn_.push_back(&item);
     FindSendings();
+    const LitProgram* inUse = &program;
     for (std::size_t i = 0; i < drawn_.size(); ++i) {
         const MeshRenderer& model = *drawn_[i]->renderer;
-        Place(program, drawn_[i]->toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss});
+        const LitProgram& own = overlay && BuffersOf(*model.mesh).oneColourEach ? triangleColoured_ : program;
+        if (&own != inUse)
+            (inUse = &own)->Use();
+        Place(own, drawn_[i]->toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss});
         SendLit(*drawn_[i], i, area);
     }
 

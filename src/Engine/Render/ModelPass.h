@@ -56,6 +56,7 @@ private:
         std::vector<Vec3> outermost; ///< `Mesh::HullPoints`, which a move of the mesh moves farthest.
         std::vector<Vec3> points;    ///< Each place of a vertex once: what it covers on the screen lies within them.
         GLsizei indexCount;
+        bool oneColourEach; ///< Whether the corners of each of its triangles are of one colour.
         Gl::VertexArray layout;
         Gl::Buffer vertices;
         Gl::Buffer indices;
@@ -113,7 +114,7 @@ private:
         bool operator==(const Pose&) const = default;
     };
     struct LitProgram : Gl::Program {
-        explicit LitProgram(const char* fragmentSource);
+        LitProgram(const char* vertexSource, const char* fragmentSource, const char* extensions = "");
         GLint toWorld;
         GLint tintAndGloss;
     };
@@ -158,6 +159,7 @@ private:
 
     LitProgram shaded_;
     LitProgram unshaded_;
+    LitProgram triangleColoured_; ///< For lifted models whose triangles each have one colour.
     Gl::Program flat_;
     struct ShadowMap {
         explicit ShadowMap(int side);
