@@ -35,21 +35,24 @@ void main() {
     vec4 world = toWorld * vec4(position, 1.0);
     vNormal = normalize(mat3(toWorld) * normal);
     vColor = color.rgb * tintAndGloss.rgb;
+    vGloss = tintAndGloss.a;
     // Looked up a little off the surface, which keeps it from shadowing itself.
     vShadow = (toShadow * (world + vec4(vNormal * 0.035, 0.0))).xyz * 0.5 + vec3(0.5, 0.5, 0.499);
     gl_Position = toClip * world;
 })"
 
-constexpr const char* kLitVertex = LIT_VERTEX("out vec3 vNormal, vColor, vShadow;");
+constexpr const char* kLitVertex = LIT_VERTEX("out vec3 vNormal, vColor, vShadow;\nflat out float vGloss;");
 // Where each triangle has one colour, that colour is taken as it is, and as the camera is orthographic the normal is
 // interpolated without perspective: the same pixels for less work on each.
 constexpr const char* kTriangleColouredVertex =
-    LIT_VERTEX("noperspective out vec3 vNormal;\nflat out vec3 vColor;\nout vec3 vShadow;");
+    LIT_VERTEX("noperspective out vec3 vNormal;\nflat out vec3 vColor;\nout vec3 vShadow;\nflat out float vGloss;");
 
+// The gloss comes from the vertices, so that the uniforms that change from one model to the next are the vertex
+// shader's alone: a software renderer takes a change of the fragment shader's as a new state to store for it.
 #define LIT_FRAGMENT(declarations, inputs, sunlight) \
     declarations inputs R"(
+flat in float vGloss;
 uniform vec3 toLight, toEye, halfway;
-uniform vec4 tintAndGloss;
 out vec4 pixel;
 void main() {
     vec3 n = normalize(vNormal);
@@ -59,7 +62,7 @@ void main() {
     vec3 ambient = vec3(0.50, 0.49, 0.60) + 0.16 * dot(n, toEye);
     float facing = max(dot(n, halfway), 0.0);
     facing *= facing; facing *= facing; facing *= facing; facing *= facing; facing *= facing;
-    float highlight = facing * facing * 0.34 * tintAndGloss.a * sun;
+    float highlight = facing * facing * 0.34 * vGloss * sun;
     pixel = vec4(vColor * (ambient + vec3(0.43, 0.43, 0.30) * direct) + highlight, 1.0);
 })"
 
