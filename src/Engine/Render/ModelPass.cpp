@@ -526,6 +526,19 @@ void ModelPass::Draw(bool overlay, const Rect& area) {
         if (item.overlay == overlay && (area == kEverywhere || !item.area.Intersect(area).IsEmpty()))
             drawn_.push_back(&item);
     FindSendings();
+    // The triangles of all that are sent in part go in one upload, as each upload costs the driver as much as a
+    // draw whose state changed.
+    sends_.clear();
+    sentIndices_.clear();
+    for (std::size_t i = 0; i < drawn_.size(); ++i)
+        sends_.push_back(ChooseSend(*drawn_[i], i, area));
+    if (!sentIndices_.empty()) {
+        glBindBuffer(GL_COPY_WRITE_BUFFER, someIndices_);
+        // Into storage of its own, as the driver may still be drawing with the last.
+        glBufferData(GL_COPY_WRITE_BUFFER, 0, nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_COPY_WRITE_BUFFER, GLsizeiptr(std::span(sentIndices_).size_bytes()), sentIndices_.data(),
+                     GL_STREAM_DRAW);
+    }
     const LitProgram* inUse = &program;
     for (std::size_t i = 0; i < drawn_.size(); ++i) {
         const MeshRenderer& model = *drawn_[i]->renderer;
@@ -533,7 +546,7 @@ void ModelPass::Draw(bool overlay, const Rect& area) {
         if (&own != inUse)
             (inUse = &own)->Use();
         Place(own, drawn_[i]->toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss});
-        SendLit(*drawn_[i], i, area);
+        SendLit(*drawn_[i], sends_[i]);
     }
 
     // A fin may be seen from either side. Those of one colour go in one draw, in the same order.
@@ -577,7 +590,7 @@ void ModelPass::FindSendings() {
         drawnSendings_.push_back(&*std::ranges::lower_bound(sendings_, item->renderer, {}, &Sending::renderer));
 }
 
-void ModelPass::SendLit(const Item& item, std::size_t index, const Rect& area) {
+ModelPass::Send ModelPass::ChooseSend(const Item& item, std::size_t index, const Rect& area) {
     const Mesh& mesh = *item.renderer->mesh;
     Sending& sending = *drawnSendings_[index];
     // What faces the eye is found where a rectangle cuts the model, and kept while it is held; one wholly within
@@ -585,7 +598,7 @@ void ModelPass::SendLit(const Item& item, std::size_t index, const Rect& area) {
     if (!sending.facingFound) {
         if (area == kEverywhere || item.area.Intersect(area) == item.area) {
             sent_ += mesh.indices.size() / 3;
-            return DrawMesh(mesh);
+            return {.whole = true};
         }
         sending.facing.Facing(mesh, sending.toClip, sending.screen);
         sending.facingFound = true;
@@ -594,22 +607,26 @@ void ModelPass::SendLit(const Item& item, std::size_t index, const Rect& area) {
     // Where nearly all of it reaches in, the mesh's own indices serve.
     if (firsts.size() * 10 >= sending.facing.Given() * 9) {
         sent_ += mesh.indices.size() / 3;
-        return DrawMesh(mesh);
+        return {.whole = true};
     }
-    if (firsts.empty())
-        return;
-    sentIndices_.clear();
+    const Send send{.firstSent = sentIndices_.size(), .sentCount = firsts.size() * 3};
     for (const std::uint32_t first : firsts)
         sentIndices_.insert(sentIndices_.end(), mesh.indices.begin() + first, mesh.indices.begin() + first + 3);
+    sent_ += firsts.size();
+    return send;
+}
+
+void ModelPass::SendLit(const Item& item, const Send& send) {
+    const Mesh& mesh = *item.renderer->mesh;
+    if (send.whole)
+        return DrawMesh(mesh);
+    if (send.sentCount == 0)
+        return;
     const Buffers& buffers = BuffersOf(mesh);
     glBindVertexArray(buffers.layout);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, someIndices_);
-    // Into storage of its own, as the driver may still be drawing with the last.
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(sentIndices_).size_bytes()), sentIndices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(sentIndices_.size()), GL_UNSIGNED_INT, nullptr);
-    sent_ += firsts.size();
+    glDrawElements(GL_TRIANGLES, GLsizei(send.sentCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(send.firstSent * sizeof(std::uint32_t)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
 }
 

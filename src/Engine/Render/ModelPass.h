@@ -123,8 +123,17 @@ private:
     bool UpdateShadows(const Camera& camera);
     /// The outlines to draw, outermost last.
     static std::array<Vec4, 2> Rims(const MeshRenderer& renderer);
-    /// Sends of a model's triangles those that may reach into `area`.
-    void SendLit(const Item& item, std::size_t drawn, const Rect& area);
+    /// Which of a model's triangles go into `area`: those that may reach into it, as `firstSent` and `sentCount` of
+    /// `sentIndices_`, or where nearly all of them do, all of its mesh's.
+    struct Send {
+        bool whole = false;
+        std::size_t firstSent = 0;
+        std::size_t sentCount = 0;
+    };
+    /// Finds the send of a model and adds its indices to `sentIndices_`.
+    Send ChooseSend(const Item& item, std::size_t drawn, const Rect& area);
+    /// Sends them, from `someIndices_`.
+    void SendLit(const Item& item, const Send& send);
     /// Adds the fins of a model's outlines that may reach into `area` to `fins_`.
     void DrawOutlines(const Item& item, std::size_t drawn, const Rect& area);
     /// Draws `fins_`, in `finColor_`, and empties it.
@@ -188,17 +197,18 @@ private:
     std::vector<Placed> drawnPlaced_;
     std::vector<Solid> receivers_; ///< Where the field's models are.
     float pixelsPerUnit_ = 1;
-    float shadowTexel_ = 0;                 ///< The side of one of the coarser map's pixels, in the world.
-    std::vector<Painted> lifted_;           ///< In the order of their renderers.
-    std::vector<Placed> liftedPlaced_;      ///< The lifted models, in the order of their renderers; they cast none.
-    std::vector<Placed> drawnLiftedPlaced_; ///< Those of the last frame.
-    std::vector<const Item*> drawn_;        ///< Those that the last `Draw` drew.
-    std::vector<Sending> sendings_;         ///< Of the models drawn lately, in the order of their renderers.
-    std::vector<Sending*> drawnSendings_;   ///< Those of `drawn_`.
-    std::vector<std::uint32_t> sentIndices_;
-    std::vector<Vec3> fins_; ///< Of one colour, in clip space, to be drawn in one go.
+    float shadowTexel_ = 0;                  ///< The side of one of the coarser map's pixels, in the world.
+    std::vector<Painted> lifted_;            ///< In the order of their renderers.
+    std::vector<Placed> liftedPlaced_;       ///< The lifted models, in the order of their renderers; they cast none.
+    std::vector<Placed> drawnLiftedPlaced_;  ///< Those of the last frame.
+    std::vector<const Item*> drawn_;         ///< Those that the last `Draw` drew.
+    std::vector<Sending> sendings_;          ///< Of the models drawn lately, in the order of their renderers.
+    std::vector<Sending*> drawnSendings_;    ///< Those of `drawn_`.
+    std::vector<Send> sends_;                ///< Those of `drawn_` into the area that `Draw` draws.
+    std::vector<std::uint32_t> sentIndices_; ///< Of all the triangles that `sends_` choose, uploaded at once.
+    std::vector<Vec3> fins_;                 ///< Of one colour, in clip space, to be drawn in one go.
     Vec4 finColor_{0};
-    Gl::Buffer someIndices_; ///< Of the triangles of a mesh sent last.
+    Gl::Buffer someIndices_; ///< `sentIndices_` of the area drawn last.
     std::size_t sent_ = 0;
     Gl::VertexArray finLayout_;
     Gl::Buffer finVertices_; ///< Of the outline drawn last.
