@@ -42,10 +42,19 @@ void main() {
 })"
 
 constexpr const char* kLitVertex = LIT_VERTEX("out vec3 vNormal, vColor, vShadow;\nflat out float vGloss;");
+// Where the driver lacks interpolation without perspective, the normal is interpolated with it, as it always was: the
+// same but for rounding, as the camera is orthographic.
+constexpr const char* kWithoutPerspective = R"(#extension GL_NV_shader_noperspective_interpolation : enable
+#ifdef GL_NV_shader_noperspective_interpolation
+#define ALONG noperspective
+#else
+#define ALONG
+#endif
+)";
 // Where each triangle has one colour, that colour is taken as it is, and as the camera is orthographic the normal is
 // interpolated without perspective: the same pixels for less work on each.
 constexpr const char* kTriangleColouredVertex =
-    LIT_VERTEX("noperspective out vec3 vNormal;\nflat out vec3 vColor;\nout vec3 vShadow;\nflat out float vGloss;");
+    LIT_VERTEX("ALONG out vec3 vNormal;\nflat out vec3 vColor;\nout vec3 vShadow;\nflat out float vGloss;");
 
 // The gloss comes from the vertices, so that the uniforms that change from one model to the next are the vertex
 // shader's alone: a software renderer takes a change of the fragment shader's as a new state to store for it.
@@ -70,7 +79,7 @@ constexpr const char* kShadedFragment = LIT_FRAGMENT(
     "uniform highp sampler2DShadow shadowMap;", "in vec3 vNormal, vColor, vShadow;", "texture(shadowMap, vShadow)");
 constexpr const char* kUnshadedFragment = LIT_FRAGMENT("", "in vec3 vNormal, vColor;", "1.0");
 constexpr const char* kTriangleColouredFragment =
-    LIT_FRAGMENT("", "noperspective in vec3 vNormal;\nflat in vec3 vColor;", "1.0");
+    LIT_FRAGMENT("", "ALONG in vec3 vNormal;\nflat in vec3 vColor;", "1.0");
 
 // Serves the shadow map, and outlines as fins already in clip space (`Fins`).
 constexpr const char* kFlatVertex = R"(
@@ -189,8 +198,7 @@ ModelPass::LitProgram::LitProgram(const char* vertexSource, const char* fragment
 
 ModelPass::ModelPass()
     : shaded_(kLitVertex, kShadedFragment), unshaded_(kLitVertex, kUnshadedFragment),
-      triangleColoured_(kTriangleColouredVertex, kTriangleColouredFragment,
-                        "#extension GL_NV_shader_noperspective_interpolation : require\n"),
+      triangleColoured_(kTriangleColouredVertex, kTriangleColouredFragment, kWithoutPerspective),
       flat_(kFlatVertex, kFlatFragment), sharpShadows_(kShadowSide), coarseShadows_(kShadowSide / 2) {
     glBindVertexArray(finLayout_);
     glBindBuffer(GL_ARRAY_BUFFER, finVertices_);
