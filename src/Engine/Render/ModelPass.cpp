@@ -238,9 +238,8 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
         const Placed* before = DrawnOf(drawnPlaced_, item.renderer);
         if (item.overlay || !before)
             continue;
-        const MeshRenderer& model = *item.renderer;
-        Pose pose{*model.mesh, item.toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, item.rims};
-        KeepSlowMoverStill(pose, *model.mesh, before->pose);
+        Pose pose = PoseOf(item, item.toWorld);
+        KeepSlowMoverStill(pose, *item.renderer->mesh, before->pose);
         item.toWorld = pose.toWorld;
     }
     const ShadowMap* drawnShadows = shadows_;
@@ -259,7 +258,7 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
     for (const std::uint32_t i : rendererOrder_) {
         Item& item = items_[i];
         const MeshRenderer& model = *item.renderer;
-        Pose pose{*model.mesh, item.toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, item.rims};
+        Pose pose = PoseOf(item, item.toWorld);
         if (!item.overlay) {
             item.area = AreaOf(*model.mesh, pose, DrawnOf(drawnPlaced_, item.renderer));
             const bool casts = camera.shadowDepth > 0 && model.castsShadow;
@@ -276,10 +275,8 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
         item.area = AreaOf(*model.mesh, pose, before);
         liftedPlaced_.push_back({&model, pose, item.area, {}, false});
     }
-    for (const Placed& each : liftedPlaced_) {
-        const std::uint64_t look = Mixed(kFirstHash, each.pose);
-        lifted_.push_back({.look = look, .style = look, .area = each.area});
-    }
+    for (const Placed& each : liftedPlaced_)
+        lifted_.push_back(PaintedOf(each));
 
     // The shadow map is up to date, so an unchanged view and unchanged poses draw the same picture. A model that
     // moved, changed, came or went changes what it covered and covers, and what its shadow fell and falls on.
@@ -323,9 +320,8 @@ void ModelPass::CatchUp(const Damage& drawn) {
     for (Item& item : items_) {
         if (!item.overlay || item.toWorld == item.own || !within(item.area))
             continue;
-        const MeshRenderer& model = *item.renderer;
-        const Pose pose{*model.mesh, item.own, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, item.rims};
-        const Rect area = AreaOf(*model.mesh, pose, nullptr);
+        const Pose pose = PoseOf(item, item.own);
+        const Rect area = AreaOf(*item.renderer->mesh, pose, nullptr);
         if (!within(area))
             continue;
         item.toWorld = item.own;
@@ -333,8 +329,7 @@ void ModelPass::CatchUp(const Damage& drawn) {
         const auto placed = std::ranges::lower_bound(liftedPlaced_, item.renderer, {}, &Placed::renderer);
         placed->pose = pose;
         placed->area = area;
-        const std::uint64_t look = Mixed(kFirstHash, pose);
-        lifted_[std::size_t(placed - liftedPlaced_.begin())] = {.look = look, .style = look, .area = area};
+        lifted_[std::size_t(placed - liftedPlaced_.begin())] = PaintedOf(*placed);
     }
 }
 
@@ -390,6 +385,16 @@ void ModelPass::KeepSlowMoverStill(Pose& pose, const Mesh& mesh, const Pose& bef
             if (!IsSlowMove(Vec2(move * Vec4(point, 1)), screen))
                 return;
     pose.toWorld = before.toWorld;
+}
+
+ModelPass::Pose ModelPass::PoseOf(const Item& item, const Mat4& toWorld) {
+    const MeshRenderer& model = *item.renderer;
+    return {*model.mesh, toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, item.rims};
+}
+
+Painted ModelPass::PaintedOf(const Placed& lifted) {
+    const std::uint64_t look = Mixed(kFirstHash, lifted.pose);
+    return {.look = look, .style = look, .area = lifted.area};
 }
 
 const ModelPass::Placed* ModelPass::DrawnOf(const std::vector<Placed>& drawn, const MeshRenderer* renderer) {

@@ -164,6 +164,10 @@ private:
     Rect AreaOf(const Mesh& mesh, const Pose& pose, const Placed* before);
     /// That of `renderer` among `drawn`, which are in the order of their renderers, if there is one.
     static const Placed* DrawnOf(const std::vector<Placed>& drawn, const MeshRenderer* renderer);
+    /// How a model looks placed at `toWorld`.
+    static Pose PoseOf(const Item& item, const Mat4& toWorld);
+    /// What a lifted model paints, for comparing frames.
+    static Painted PaintedOf(const Placed& lifted);
     void DrawMesh(const Mesh& mesh);
 
     LitProgram shaded_;
