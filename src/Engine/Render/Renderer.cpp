@@ -280,12 +280,14 @@ struct Renderer::Implementation {
         Record(graphics, Space::Overlay, camera);
         stages.all = Record(graphics.subspan(under), Space::Interface, camera);
         items.all = painted.size();
-        // The buffer still holds the last frame's vertices, as drawn.
+        // The buffer still holds the last frame's vertices, as drawn, and is kept alike with them: both change only
+        // when they do.
         const std::span now(painter.Vertices());
         if (now.size() != drawnVertices.size() ||
             (!now.empty() && std::memcmp(now.data(), drawnVertices.data(), now.size_bytes()) != 0)) {
             glBindBuffer(GL_ARRAY_BUFFER, vertices);
             glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(now.size_bytes()), now.data(), GL_STREAM_DRAW);
+            drawnVertices.assign(now.begin(), now.end());
         }
         return stages;
     }
@@ -467,7 +469,6 @@ struct Renderer::Implementation {
         const Damage backdropChanges = BackdropChanges(fieldChanges, damage.IsAll());
         drawnPainted.swap(painted);
         drawnBatches.swap(paintedBatches);
-        drawnVertices.assign(painter.Vertices().begin(), painter.Vertices().end());
         drawnSetting = setting;
         drawnItems = items;
         last = {.drawn = !damage.IsEmpty(), .wholeField = damage.IsAll()};
