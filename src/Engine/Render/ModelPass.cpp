@@ -389,7 +389,11 @@ void ModelPass::KeepSlowMoverStill(Pose& pose, const Mesh& mesh, const Pose& bef
 
 ModelPass::Pose ModelPass::PoseOf(const Item& item, const Mat4& toWorld) {
     const MeshRenderer& model = *item.renderer;
-    return {*model.mesh, toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss}, item.rims};
+    return {*model.mesh, toWorld, TintAndGloss(model), item.rims};
+}
+
+Vec4 ModelPass::TintAndGloss(const MeshRenderer& model) {
+    return {model.tint.r, model.tint.g, model.tint.b, model.gloss};
 }
 
 Painted ModelPass::PaintedOf(const Placed& lifted) {
@@ -558,7 +562,7 @@ void ModelPass::Draw(bool overlay, const Rect& area) {
         const LitProgram& own = overlay && BuffersOf(*model.mesh).oneColourEach ? triangleColoured_ : program;
         if (&own != inUse)
             (inUse = &own)->Use();
-        Place(own, drawn_[i]->toWorld, {model.tint.r, model.tint.g, model.tint.b, model.gloss});
+        Place(own, drawn_[i]->toWorld, TintAndGloss(model));
         SendLit(*drawn_[i], sends_[i]);
     }
 

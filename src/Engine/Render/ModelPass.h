@@ -166,6 +166,8 @@ private:
     static const Placed* DrawnOf(const std::vector<Placed>& drawn, const MeshRenderer* renderer);
     /// How a model looks placed at `toWorld`.
     static Pose PoseOf(const Item& item, const Mat4& toWorld);
+    /// Its tint, and its gloss as the fourth.
+    static Vec4 TintAndGloss(const MeshRenderer& model);
     /// What a lifted model paints, for comparing frames.
     static Painted PaintedOf(const Placed& lifted);
     void DrawMesh(const Mesh& mesh);
