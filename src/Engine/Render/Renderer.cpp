@@ -6,6 +6,7 @@
 #include "Engine/Render/Damage.h"
 #include "Engine/Render/Graphic.h"
 #include "Engine/Render/ModelPass.h"
+#include "Engine/Render/Reaching.h"
 #include "Engine/Ui/Canvas.h"
 
 #include <algorithm>
@@ -288,6 +289,7 @@ struct Renderer::Implementation {
             glBindBuffer(GL_ARRAY_BUFFER, vertices);
             glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(now.size_bytes()), now.data(), GL_STREAM_DRAW);
             drawnVertices.assign(now.begin(), now.end());
+            reachedScreen = Pixels(0);
         }
         return stages;
     }
@@ -325,34 +327,58 @@ struct Renderer::Implementation {
                 *stage += *stage >= stages.backdrop ? 1 : 0;
     }
 
-    /// Where each batch may paint, in pixels from the top left, so that a part drawn again skips the others.
-    void FindBatchAreas() {
-        const Vec2 screen = Screen::Get().size;
-        batchAreas.clear();
-        for (const auto& batch : painter.Batches()) {
-            const auto own =
-                std::span(painter.Vertices()).subspan(std::size_t(batch.firstVertex), std::size_t(batch.vertexCount));
-            batchAreas.push_back(PixelArea(own, screen).Intersect(batch.clip));
-        }
+    /// Where each triangle painted may reach, found again only when the vertices or the screen changed, so that a
+    /// part drawn again is sent only those that reach into it.
+    void FindReach() {
+        const Pixels screen = Screen::Get().size;
+        if (reachedScreen == screen)
+            return;
+        reachedScreen = screen;
+        places.clear();
+        for (const Painter::Vertex& vertex : painter.Vertices())
+            places.push_back(vertex.position);
+        reach.All(places, Vec2(screen));
     }
 
-    void DrawBatches(std::size_t first, std::size_t end, bool behindModels, const Rect& area) const {
-        behindModels ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        flat.Use();
-        glBindVertexArray(layout);
+    /// Draws the batches from `first` to `end` within `area`: of each, only the triangles that may reach into it,
+    /// in their order, each run of them in one call. The others draw no pixel there, so that leaving them out is
+    /// exact; and the state is set only once something is drawn.
+    void DrawBatches(std::size_t first, std::size_t end, bool behindModels, const Rect& area) {
+        const std::span<const std::uint32_t> reaching =
+            first < end ? reach.Within(area) : std::span<const std::uint32_t>();
+        bool begun = false;
         for (std::size_t i = first; i < end; ++i) {
             const Painter::Batch& batch = painter.Batches()[i];
-            if (area != kEverywhere && batchAreas[i].Intersect(area).IsEmpty())
+            if (batch.clip.Intersect(area).IsEmpty())
                 continue;
-            Scissor(batch.clip, area, placing);
-            glBindTexture(GL_TEXTURE_2D, batch.page->texture);
-            glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+            const auto start = std::uint32_t(batch.firstVertex);
+            const auto stop = start + std::uint32_t(batch.vertexCount);
+            bool set = false;
+            for (auto at = std::ranges::lower_bound(reaching, start); at != reaching.end() && *at < stop;) {
+                const std::uint32_t from = *at;
+                std::uint32_t to = from + 3;
+                for (++at; at != reaching.end() && *at == to && to < stop; ++at)
+                    to += 3;
+                if (!begun) {
+                    begun = true;
+                    behindModels ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+                    glDepthMask(GL_FALSE);
+                    glDisable(GL_CULL_FACE);
+                    glEnable(GL_BLEND);
+                    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                    flat.Use();
+                    glBindVertexArray(layout);
+                }
+                if (!set) {
+                    set = true;
+                    Scissor(batch.clip, area, placing);
+                    glBindTexture(GL_TEXTURE_2D, batch.page->texture);
+                }
+                glDrawArrays(GL_TRIANGLES, GLint(from), GLsizei(to - from));
+            }
         }
-        Scissor(kEverywhere, area, placing);
+        if (begun)
+            Scissor(kEverywhere, area, placing);
         glDepthMask(GL_TRUE);
     }
 
@@ -444,7 +470,7 @@ struct Renderer::Implementation {
             hasModels ? FieldChanges(list, *camera, Vec2(scaled) / Vec2(screen.size)) : Damage();
         const bool liftedModels = hasModels && Models().HasOverlay();
         SplitAtBackdrop(stages, liftedModels);
-        FindBatchAreas();
+        FindReach();
         if (hasModels)
             painted.insert(painted.end(), Models().Lifted().begin(), Models().Lifted().end());
 
@@ -605,8 +631,9 @@ struct Renderer::Implementation {
     /// For each graphic painted, a hash of the batches that its vertices went in, its clip and the screen's size.
     std::vector<std::uint64_t> paintedBatches;
     std::vector<std::uint64_t> drawnBatches;
-    std::vector<Vec3> places; ///< Of the vertices of the graphic painted last.
-    std::vector<Rect> batchAreas;
+    std::vector<Vec3> places; ///< Of the vertices of the graphic painted last, or of all once they are painted.
+    Reaching reach;           ///< What each painted triangle may cover on the screen.
+    Pixels reachedScreen{0};  ///< The screen that `reach` was found for; zero once the vertices changed.
     /// Where each stage's graphics end in the painted list, and the first one painted over the backdrop, if any.
     struct Items {
         std::size_t field = 0; ///< Zero without a field's picture of its own.
