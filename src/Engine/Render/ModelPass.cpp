@@ -690,7 +690,7 @@ void ModelPass::DrawOutlines(const Item& item, std::size_t index, const Rect& ar
             Sending::Rim& added = sending.outlines[sending.rimCount++];
             added.color = Vec4(Vec3(rim), 1);
             added.triangles = triangles;
-            added.reaching.All(added.triangles, sending.screen);
+            added.reachingFound = false;
         }
     }
     const bool cut = area != kEverywhere && item.area.Intersect(area) != item.area;
@@ -698,6 +698,12 @@ void ModelPass::DrawOutlines(const Item& item, std::size_t index, const Rect& ar
         if (!fins_.empty() && rim.color != finColor_)
             SendFins();
         finColor_ = rim.color;
+        // What each fin may cover is found where a rectangle first cuts the model: one that moves lies wholly
+        // within the rectangle that its move marks, and is sent whole.
+        if (cut && !rim.reachingFound) {
+            rim.reaching.All(rim.triangles, sending.screen);
+            rim.reachingFound = true;
+        }
         const std::span<const std::uint32_t> firsts =
             cut ? rim.reaching.Within(area) : std::span<const std::uint32_t>();
         if (!cut || firsts.size() == rim.reaching.Given()) {

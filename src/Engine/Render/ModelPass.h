@@ -91,6 +91,7 @@ private:
         struct Rim {
             Vec4 color;
             std::vector<Vec3> triangles; ///< In clip space.
+            bool reachingFound = false;
             Reaching reaching;
         };
         bool outlinesFound = false;
