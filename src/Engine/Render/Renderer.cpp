@@ -334,10 +334,10 @@ struct Renderer::Implementation {
         if (reachedScreen == screen)
             return;
         reachedScreen = screen;
-        places.clear();
+        allPlaces.clear();
         for (const Painter::Vertex& vertex : painter.Vertices())
-            places.push_back(vertex.position);
-        reach.All(places, Vec2(screen));
+            allPlaces.push_back(vertex.position);
+        reach.All(allPlaces, Vec2(screen));
     }
 
     /// Draws the batches from `first` to `end` within `area`: of each, only the triangles that may reach into it,
@@ -631,9 +631,10 @@ struct Renderer::Implementation {
     /// For each graphic painted, a hash of the batches that its vertices went in, its clip and the screen's size.
     std::vector<std::uint64_t> paintedBatches;
     std::vector<std::uint64_t> drawnBatches;
-    std::vector<Vec3> places; ///< Of the vertices of the graphic painted last, or of all once they are painted.
-    Reaching reach;           ///< What each painted triangle may cover on the screen.
-    Pixels reachedScreen{0};  ///< The screen that `reach` was found for; zero once the vertices changed.
+    std::vector<Vec3> places;    ///< Of the vertices of the graphic painted last.
+    std::vector<Vec3> allPlaces; ///< Of all the vertices painted, kept for finding `reach` again.
+    Reaching reach;              ///< What each painted triangle may cover on the screen.
+    Pixels reachedScreen{0};     ///< The screen that `reach` was found for; zero once the vertices changed.
     /// Where each stage's graphics end in the painted list, and the first one painted over the backdrop, if any.
     struct Items {
         std::size_t field = 0; ///< Zero without a field's picture of its own.
