@@ -358,20 +358,21 @@ TEST_F(DrawingTest, ModelThatMovesIsDrawnAgainWhereItAndItsShadowWereAndAreAsIfD
     // Its shadow falls five units to its right, well outside what it covers.
     Object& block = NewBlock({-3, 2, 4}, kRed);
     struct Case {
-        float unitsPerFrame;
+        Vec3 perFrame;
         bool drawn;
         float renderScale;
     };
-    // Three pixels a frame, also in a coarser field, and a settling jitter of a twentieth of one, which stays where
-    // it was drawn.
-    for (const auto [unitsPerFrame, drawn, renderScale] :
-         {Case{0.3f, true, 1}, Case{0.3f, true, 0.45f}, Case{0.005f, false, 1}}) {
+    // Three pixels a frame, also in a coarser field, leaps across the light, which take the shadow wholly away from
+    // where it fell, and a settling jitter of a twentieth of a pixel, which stays where it was drawn.
+    for (const auto [perFrame, drawn, renderScale] : {Case{{0.3f, 0, 0}, true, 1}, Case{{0.3f, 0, 0}, true, 0.45f},
+                                                      Case{{0, -1.5f, 0}, true, 1}, Case{{0.005f, 0, 0}, false, 1}}) {
         Screen::Get().renderScale = renderScale;
         block.SetPosition({-3, 2, 4});
         Draw();
         const Vec3 start = block.Position();
+        const float unitsPerFrame = glm::length(perFrame);
         for (int frame = 1; frame <= 6; ++frame) {
-            block.SetPosition(start + Vec3(unitsPerFrame * float(frame % 2 == 1 || drawn ? frame : 0), 0, 0));
+            block.SetPosition(start + perFrame * float(frame % 2 == 1 || drawn ? frame : 0));
             // A mover is drawn as by one that keeps nothing; a jitter as it was.
             const auto [first, part, whole] = DrawPartAndWhole(drawn);
             EXPECT_FALSE(first.wholeField) << unitsPerFrame << " at " << renderScale << " frame " << frame;

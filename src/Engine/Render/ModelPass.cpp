@@ -235,8 +235,9 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
     // A field's model that moved by less than a pixel, as in a pile that settles, stays where it was drawn, and so
     // does its shadow.
     for (Item& item : items_) {
-        const Placed* before = DrawnOf(drawnPlaced_, item.renderer);
-        if (item.overlay || !before)
+        const Placed* before = item.overlay ? nullptr : DrawnOf(drawnPlaced_, item.renderer);
+        item.drawn = before;
+        if (!before)
             continue;
         Pose pose = PoseOf(item, item.toWorld);
         KeepSlowMoverStill(pose, *item.renderer->mesh, before->pose);
@@ -260,11 +261,23 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
         const MeshRenderer& model = *item.renderer;
         Pose pose = PoseOf(item, item.toWorld);
         if (!item.overlay) {
-            item.area = AreaOf(*model.mesh, pose, DrawnOf(drawnPlaced_, item.renderer));
+            const Placed* before = item.drawn;
+            item.area = AreaOf(*model.mesh, pose, before);
             const bool casts = camera.shadowDepth > 0 && model.castsShadow;
+            const Mesh& caster = CasterOf(model);
+            // Where neither it nor its meshes changed, it lies where it lay.
+            const bool lies = before && before->pose.toWorld == item.toWorld && before->pose.mesh == pose.mesh &&
+                              before->casterMesh == Lifetime(caster);
             placed_.push_back(
-                {&model, pose, item.area, SolidOf(BuffersOf(CasterOf(model)).bounds, item.toWorld), casts});
-            receivers_.push_back(SolidOf(BuffersOf(*model.mesh).bounds, item.toWorld));
+                {.renderer = &model,
+                 .pose = pose,
+                 .area = item.area,
+                 .caster = lies ? before->caster : SolidOf(BuffersOf(caster).bounds, item.toWorld),
+                 .receiver = lies ? before->receiver : SolidOf(BuffersOf(*model.mesh).bounds, item.toWorld),
+                 .casterMesh = caster,
+                 .shadow = casts ? casters_[item.caster] : Caster{},
+                 .casts = casts});
+            receivers_.push_back(placed_.back().receiver);
             continue;
         }
         // Matched by its renderer, since the order of drawing changes whenever two of them swap places in depth.
@@ -273,7 +286,7 @@ Damage ModelPass::Prepare(const DrawList& list, const Camera& camera) {
             KeepSlowMoverStill(pose, *model.mesh, before->pose);
         item.toWorld = pose.toWorld;
         item.area = AreaOf(*model.mesh, pose, before);
-        liftedPlaced_.push_back({&model, pose, item.area, {}, false});
+        liftedPlaced_.push_back({.renderer = &model, .pose = pose, .area = item.area, .casts = false});
     }
     for (const Placed& each : liftedPlaced_)
         lifted_.push_back(PaintedOf(each));
@@ -437,9 +450,17 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
     };
     shadowTexel_ = 2 * std::max(height * camera.Aspect() + 2, height + 1) / float(coarseShadows_.side);
     casters_.clear();
-    for (const Item& item : items_)
+    for (Item& item : items_)
         if (casts(item)) {
+            item.caster = casters_.size();
             const Mesh& mesh = CasterOf(*item.renderer);
+            // One that lies where it lay in the last frame, seen alike, casts as it did.
+            if (const Placed* before = item.drawn; before && before->casts && before->shadow.mesh == Lifetime(mesh) &&
+                                                   before->pose.toWorld == item.toWorld &&
+                                                   view_.toShadow == drawnView_.toShadow) {
+                casters_.push_back(before->shadow);
+                continue;
+            }
             Rect footprint{Vec2(1e9f), Vec2(-1e9f)};
             for (const Vec3 corner : Corners(mesh, item.toWorld)) {
                 const Vec2 point = view_.toShadow * Vec4(corner, 1);

@@ -68,6 +68,7 @@ private:
         Rect footprint; ///< What its bounds cover of the map, from -1 to 1 across.
         bool operator==(const Caster&) const = default;
     };
+    struct Placed;
     struct Item {
         const MeshRenderer* renderer;
         float depth;
@@ -75,7 +76,9 @@ private:
         Mat4 toWorld; ///< Where it is drawn.
         Mat4 own;     ///< Where it is, which it is drawn short of while it is held.
         std::array<Vec4, 2> rims{};
-        Rect area{}; ///< What it may cover on the screen.
+        Rect area{};                   ///< What it may cover on the screen.
+        const Placed* drawn = nullptr; ///< A field's model as the last frame drew it, if it did, while `Prepare` runs.
+        std::size_t caster = 0;        ///< Its place in `casters_`, if it casts a shadow.
     };
     /// What a model sends to a rectangle drawn again, found when first needed and kept while its place on the
     /// screen and its outlines stay: its triangles that may face the eye and its outlines' fins, with what each may
@@ -153,7 +156,10 @@ private:
         const MeshRenderer* renderer;
         Pose pose;
         Rect area;
-        Solid caster; ///< Where the mesh that casts its shadow is.
+        Solid caster;   ///< Where the mesh that casts its shadow is.
+        Solid receiver; ///< Where its own mesh is.
+        Lifetime casterMesh;
+        Caster shadow; ///< As it cast its shadow, where it `casts`.
         bool casts;
     };
     /// What the shadow of `caster` may fall on among `receivers_`, on the screen.
