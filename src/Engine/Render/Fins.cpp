@@ -66,33 +66,45 @@ Fins::Fins(const Mesh& mesh) {
 }
 
 void Fins::Find(const Mat4& toClip) {
-    onScreen_.clear();
-    outward_.clear();
-    for (std::size_t i = 0; i < corners_.size(); ++i) {
-        const Vec4 point = toClip * Vec4(corners_[i], 1);
-        onScreen_.push_back(Vec3(point) / point.w);
-        outward_.push_back(Vec2(toClip * Vec4(swells_[i], 0)));
+    // Its loops run over every corner, face and edge of a model that moved, so they read through plain pointers,
+    // without the checks of each look-up that the standard library's assertions add.
+    onScreen_.resize(corners_.size());
+    outward_.resize(corners_.size());
+    Vec3* const onScreen = onScreen_.data();
+    Vec2* const outward = outward_.data();
+    const Vec3* const swells = swells_.data();
+    // As the view is orthographic, no corner's place needs dividing.
+    const bool flat = toClip[0].w == 0 && toClip[1].w == 0 && toClip[2].w == 0 && toClip[3].w == 1;
+    for (std::size_t i = 0; const Vec3 corner : corners_) {
+        const Vec4 point = toClip * Vec4(corner, 1);
+        onScreen[i] = flat ? Vec3(point) : Vec3(point) / point.w;
+        outward[i] = Vec2(toClip * Vec4(swells[i], 0));
+        ++i;
     }
     // Clockwise on the screen, as the faces drawn are; `kNone` comes first, as one more is the next number.
-    towardEye_.assign(1, false);
-    for (const auto& face : faces_) {
-        const Vec2 first = onScreen_[face[1]] - onScreen_[face[0]];
-        const Vec2 second = onScreen_[face[2]] - onScreen_[face[0]];
-        towardEye_.push_back(first.x * second.y - first.y * second.x < 0);
+    towardEye_.resize(faces_.size() + 1);
+    std::uint8_t* const towardEye = towardEye_.data();
+    towardEye[0] = 0;
+    for (std::size_t i = 1; const auto& [one, two, three] : faces_) {
+        const Vec2 first = onScreen[two] - onScreen[one];
+        const Vec2 second = onScreen[three] - onScreen[one];
+        towardEye[i++] = first.x * second.y - first.y * second.x < 0;
     }
     found_.clear();
-    for (std::uint32_t i = 0; i < edges_.size(); ++i) {
-        const Edge& edge = edges_[i];
-        if (const bool first = towardEye_[edge.faces[0] + 1]; first != towardEye_[edge.faces[1] + 1])
+    for (std::uint32_t i = 0; const Edge& edge : edges_) {
+        if (const bool first = towardEye[edge.faces[0] + 1] != 0; first != (towardEye[edge.faces[1] + 1] != 0))
             found_.emplace_back(i, edge.beyond[first ? 1 : 0]);
+        ++i;
     }
 }
 
 const std::vector<Vec3>& Fins::Triangles(float aspect, float inner, float outer) {
     const Vec2 pixel(1, aspect);
+    const Vec3* const onScreen = onScreen_.data();
+    const Vec2* const outward = outward_.data();
     const auto pushed = [&](std::uint32_t corner, float width) {
-        const Vec2 across = outward_[corner] / pixel;
-        return onScreen_[corner] + Vec3(across / std::max(glm::length(across), 1e-6f) * pixel * width, 0.004f);
+        const Vec2 across = outward[corner] / pixel;
+        return onScreen[corner] + Vec3(across / std::max(glm::length(across), 1e-6f) * pixel * width, 0.004f);
     };
     triangles_.clear();
     for (const auto [index, beyond] : found_) {

@@ -30,9 +30,9 @@ private:
     std::vector<Vec3> swells_;
     std::vector<std::array<std::uint32_t, 3>> faces_; ///< Of corners, as the mesh's triangles are wound.
     std::vector<Edge> edges_;
-    std::vector<Vec3> onScreen_;  ///< Where the corners are, in clip space.
-    std::vector<Vec2> outward_;   ///< Their swells in clip space.
-    std::vector<bool> towardEye_; ///< Which faces are turned towards the eye, after `kNone`.
+    std::vector<Vec3> onScreen_;          ///< Where the corners are, in clip space.
+    std::vector<Vec2> outward_;           ///< Their swells in clip space.
+    std::vector<std::uint8_t> towardEye_; ///< Which faces are turned towards the eye, after `kNone`.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> found_; ///< Edges, and the corner beyond on the far side.
     std::vector<Vec3> triangles_;
 };

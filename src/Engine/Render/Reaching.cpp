@@ -17,12 +17,15 @@ void Reaching::Facing(const Mesh& mesh, const Mat4& toClip, Vec2 screen) {
     firsts_.clear();
     bounds_.clear();
     given_ = mesh.indices.size() / 3;
-    placed_.clear();
-    for (const Mesh::Vertex& vertex : mesh.vertices)
-        placed_.push_back(OnScreen(toClip * Vec4(vertex.position, 1), screen));
+    placed_.resize(mesh.vertices.size());
+    // Through plain pointers, without the checks of each look-up that the standard library's assertions add: this
+    // runs over every vertex and triangle of a model that a rectangle cuts.
+    Vec3* const placed = placed_.data();
+    for (std::size_t i = 0; const Mesh::Vertex& vertex : mesh.vertices)
+        placed[i++] = OnScreen(toClip * Vec4(vertex.position, 1), screen);
+    const std::uint32_t* const indices = mesh.indices.data();
     for (std::uint32_t first = 0; first + 2 < mesh.indices.size(); first += 3)
-        Add(first, placed_[mesh.indices[first]], placed_[mesh.indices[first + 1]], placed_[mesh.indices[first + 2]],
-            false);
+        Add(first, placed[indices[first]], placed[indices[first + 1]], placed[indices[first + 2]], false);
 }
 
 void Reaching::All(std::span<const Vec3> corners, Vec2 screen) {
@@ -61,9 +64,12 @@ std::span<const std::uint32_t> Reaching::Within(const Rect& area) {
     within_.clear();
     // The rectangle's edges are rounded to whole pixels where it is drawn.
     const Rect wide{area.min - 1.f, area.max + 1.f};
-    for (std::size_t i = 0; i < firsts_.size(); ++i)
-        if (const Rect& bounds = bounds_[i]; bounds.min.x < wide.max.x && bounds.max.x > wide.min.x &&
-                                             bounds.min.y < wide.max.y && bounds.max.y > wide.min.y)
-            within_.push_back(firsts_[i]);
+    const std::uint32_t* const firsts = firsts_.data();
+    for (std::size_t i = 0; const Rect& bounds : bounds_) {
+        if (bounds.min.x < wide.max.x && bounds.max.x > wide.min.x && bounds.min.y < wide.max.y &&
+            bounds.max.y > wide.min.y)
+            within_.push_back(firsts[i]);
+        ++i;
+    }
     return within_;
 }
