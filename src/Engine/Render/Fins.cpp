@@ -65,7 +65,7 @@ Fins::Fins(const Mesh& mesh) {
     }
 }
 
-void Fins::Find(const Mat4& toClip) {
+void Fins::Find(const Mat4 toClip) {
     // Its loops run over every corner, face and edge of a model that moved, so they read through plain pointers,
     // without the checks of each look-up that the standard library's assertions add.
     onScreen_.resize(corners_.size());

@@ -10,7 +10,8 @@ public:
     explicit Fins(const Mesh& mesh);
 
     /// Finds the fins on the silhouette of the mesh as `toClip` (orthographic) shows it.
-    void Find(const Mat4& toClip);
+    /// It takes a copy of `toClip`, which the stores to its own lists cannot touch, so that it stays in registers.
+    void Find(Mat4 toClip);
     /// The triangles of those found, in clip space: each fin's side on its edge pushed out by `inner` and its other
     /// side by `outer`, in clip space across and as many pixels upwards on a screen `aspect` times as wide as high.
     /// They lie a little deeper than the mesh, and the side on the edge as deep as the face

@@ -160,6 +160,20 @@ float LastMeeting(const Solid& moving, Vec3 travel, const Solid& still, float ma
     return first <= last ? last : -1;
 }
 
+/// Appends to `to` the three corners of each triangle of `from` that begins at one of `firsts`, read and written
+/// through plain pointers, without the checks of each look-up that the standard library's assertions add.
+template <class Corner>
+void AppendTriangles(std::vector<Corner>& to, std::span<const Corner> from, std::span<const std::uint32_t> firsts) {
+    std::size_t at = to.size();
+    to.resize(at + firsts.size() * 3);
+    Corner* const out = to.data();
+    const Corner* const in = from.data();
+    for (const std::uint32_t first : firsts) {
+        std::copy_n(in + first, 3, out + at);
+        at += 3;
+    }
+}
+
 } // namespace
 
 ModelPass::Buffers::Buffers(const Mesh& mesh)
@@ -648,8 +662,7 @@ ModelPass::Send ModelPass::ChooseSend(const Item& item, std::size_t index, const
         return {.whole = true};
     }
     const Send send{.firstSent = sentIndices_.size(), .sentCount = firsts.size() * 3};
-    for (const std::uint32_t first : firsts)
-        sentIndices_.insert(sentIndices_.end(), mesh.indices.begin() + first, mesh.indices.begin() + first + 3);
+    AppendTriangles(sentIndices_, std::span<const std::uint32_t>(mesh.indices), firsts);
     sent_ += firsts.size();
     return send;
 }
@@ -731,8 +744,7 @@ void ModelPass::DrawOutlines(const Item& item, std::size_t index, const Rect& ar
             fins_.insert(fins_.end(), rim.triangles.begin(), rim.triangles.end());
             continue;
         }
-        for (const std::uint32_t first : firsts)
-            fins_.insert(fins_.end(), rim.triangles.begin() + first, rim.triangles.begin() + first + 3);
+        AppendTriangles(fins_, std::span<const Vec3>(rim.triangles), firsts);
     }
 }
 

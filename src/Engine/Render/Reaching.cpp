@@ -13,7 +13,7 @@ Vec3 OnScreen(Vec4 clip, Vec2 screen) {
 
 } // namespace
 
-void Reaching::Facing(const Mesh& mesh, const Mat4& toClip, Vec2 screen) {
+void Reaching::Facing(const Mesh& mesh, const Mat4 toClip, Vec2 screen) {
     firsts_.clear();
     bounds_.clear();
     given_ = mesh.indices.size() / 3;
@@ -45,15 +45,17 @@ void Reaching::Add(std::uint32_t first, Vec3 a, Vec3 b, Vec3 c, bool twoSided) {
     }
     if (!twoSided) {
         // Clockwise as the rasteriser counts, with rows upwards, turns positive with rows downwards. It snaps the
-        // corners to a fraction of a pixel, which may turn a triangle nearly edge on either way.
+        // corners to a fraction of a pixel, which may turn a triangle nearly edge on either way. One that turns
+        // clockwise is kept without measuring how far round it is.
         const Vec2 ab = Vec2(b) - Vec2(a);
         const Vec2 ac = Vec2(c) - Vec2(a);
-        const Vec2 bc = Vec2(c) - Vec2(b);
-        const float turn = ab.x * ac.y - ab.y * ac.x;
-        const float around =
-            std::abs(ab.x) + std::abs(ab.y) + std::abs(ac.x) + std::abs(ac.y) + std::abs(bc.x) + std::abs(bc.y);
-        if (turn < -(0.02f * around + 0.1f))
-            return;
+        if (const float turn = ab.x * ac.y - ab.y * ac.x; turn < 0) {
+            const Vec2 bc = Vec2(c) - Vec2(b);
+            const float around =
+                std::abs(ab.x) + std::abs(ab.y) + std::abs(ac.x) + std::abs(ac.y) + std::abs(bc.x) + std::abs(bc.y);
+            if (turn < -(0.02f * around + 0.1f))
+                return;
+        }
     }
     firsts_.push_back(first);
     bounds_.push_back(

@@ -14,7 +14,8 @@ class Reaching {
 public:
     /// Keeps those triangles of `mesh` that may face the eye through `toClip`, that is that turn clockwise on the
     /// screen as the faces drawn do, on a screen of `screen` pixels.
-    void Facing(const Mesh& mesh, const Mat4& toClip, Vec2 screen);
+    /// It takes a copy of `toClip`, which the stores to its own lists cannot touch, so that it stays in registers.
+    void Facing(const Mesh& mesh, Mat4 toClip, Vec2 screen);
     /// Keeps all `corners`, three to a triangle in clip space, seen from either side.
     void All(std::span<const Vec3> corners, Vec2 screen);
 
