@@ -14,9 +14,6 @@ Vec3 OnScreen(Vec4 clip, Vec2 screen) {
 } // namespace
 
 void Reaching::Facing(const Mesh& mesh, const Mat4 toClip, Vec2 screen) {
-    firsts_.clear();
-    bounds_.clear();
-    given_ = mesh.indices.size() / 3;
     placed_.resize(mesh.vertices.size());
     // Through plain pointers, without the checks of each look-up that the standard library's assertions add: this
     // runs over every vertex and triangle of a model that a rectangle cuts.
@@ -24,42 +21,54 @@ void Reaching::Facing(const Mesh& mesh, const Mat4 toClip, Vec2 screen) {
     for (std::size_t i = 0; const Mesh::Vertex& vertex : mesh.vertices)
         placed[i++] = OnScreen(toClip * Vec4(vertex.position, 1), screen);
     const std::uint32_t* const indices = mesh.indices.data();
-    for (std::uint32_t first = 0; first + 2 < mesh.indices.size(); first += 3)
-        Add(first, placed[indices[first]], placed[indices[first + 1]], placed[indices[first + 2]], false);
+    Keep(mesh.indices.size(), false, [&](std::uint32_t first) {
+        return std::array{placed[indices[first]], placed[indices[first + 1]], placed[indices[first + 2]]};
+    });
 }
 
 void Reaching::All(std::span<const Vec3> corners, Vec2 screen) {
-    firsts_.clear();
-    bounds_.clear();
-    given_ = corners.size() / 3;
-    const auto at = [&](std::uint32_t corner) { return OnScreen(Vec4(corners[corner], 1), screen); };
-    for (std::uint32_t first = 0; first + 2 < corners.size(); first += 3)
-        Add(first, at(first), at(first + 1), at(first + 2), true);
+    const Vec3* const given = corners.data();
+    Keep(corners.size(), true, [&](std::uint32_t first) {
+        return std::array{OnScreen(Vec4(given[first], 1), screen), OnScreen(Vec4(given[first + 1], 1), screen),
+                          OnScreen(Vec4(given[first + 2], 1), screen)};
+    });
 }
 
-void Reaching::Add(std::uint32_t first, Vec3 a, Vec3 b, Vec3 c, bool twoSided) {
-    if (a.z == 0 || b.z == 0 || c.z == 0) {
-        firsts_.push_back(first);
-        bounds_.push_back(kEverywhere);
-        return;
-    }
-    if (!twoSided) {
-        // Clockwise as the rasteriser counts, with rows upwards, turns positive with rows downwards. It snaps the
-        // corners to a fraction of a pixel, which may turn a triangle nearly edge on either way. One that turns
-        // clockwise is kept without measuring how far round it is.
-        const Vec2 ab = Vec2(b) - Vec2(a);
-        const Vec2 ac = Vec2(c) - Vec2(a);
-        if (const float turn = ab.x * ac.y - ab.y * ac.x; turn < 0) {
-            const Vec2 bc = Vec2(c) - Vec2(b);
-            const float around =
-                std::abs(ab.x) + std::abs(ab.y) + std::abs(ac.x) + std::abs(ac.y) + std::abs(bc.x) + std::abs(bc.y);
-            if (turn < -(0.02f * around + 0.1f))
-                return;
+template <class Corners> void Reaching::Keep(std::size_t cornerCount, bool twoSided, const Corners& cornersOf) {
+    given_ = cornerCount / 3;
+    // Room for all, cut down to those kept.
+    firsts_.resize(given_);
+    bounds_.resize(given_);
+    std::uint32_t* const firsts = firsts_.data();
+    Rect* const bounds = bounds_.data();
+    std::size_t kept = 0;
+    for (std::uint32_t first = 0; first + 2 < cornerCount; first += 3) {
+        const auto [a, b, c] = cornersOf(first);
+        if (a.z == 0 || b.z == 0 || c.z == 0) {
+            firsts[kept] = first;
+            bounds[kept++] = kEverywhere;
+            continue;
         }
+        if (!twoSided) {
+            // Clockwise as the rasteriser counts, with rows upwards, turns positive with rows downwards. It snaps
+            // the corners to a fraction of a pixel, which may turn a triangle nearly edge on either way. One that
+            // turns clockwise is kept without measuring how far round it is.
+            const Vec2 ab = Vec2(b) - Vec2(a);
+            const Vec2 ac = Vec2(c) - Vec2(a);
+            if (const float turn = ab.x * ac.y - ab.y * ac.x; turn < 0) {
+                const Vec2 bc = Vec2(c) - Vec2(b);
+                const float around =
+                    std::abs(ab.x) + std::abs(ab.y) + std::abs(ac.x) + std::abs(ac.y) + std::abs(bc.x) + std::abs(bc.y);
+                if (turn < -(0.02f * around + 0.1f))
+                    continue;
+            }
+        }
+        firsts[kept] = first;
+        bounds[kept++] = {glm::min(Vec2(a), glm::min(Vec2(b), Vec2(c))) - 1.f,
+                          glm::max(Vec2(a), glm::max(Vec2(b), Vec2(c))) + 1.f};
     }
-    firsts_.push_back(first);
-    bounds_.push_back(
-        {glm::min(Vec2(a), glm::min(Vec2(b), Vec2(c))) - 1.f, glm::max(Vec2(a), glm::max(Vec2(b), Vec2(c))) + 1.f});
+    firsts_.resize(kept);
+    bounds_.resize(kept);
 }
 
 std::span<const std::uint32_t> Reaching::Within(const Rect& area) {

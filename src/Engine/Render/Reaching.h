@@ -3,6 +3,7 @@
 
 #include "Engine/Render/Mesh.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -27,8 +28,9 @@ public:
     std::span<const std::uint32_t> Within(const Rect& area);
 
 private:
-    /// Keeps the triangle that begins at corner `first`, if it may be seen.
-    void Add(std::uint32_t first, Vec3 a, Vec3 b, Vec3 c, bool twoSided);
+    /// Keeps those of `cornerCount / 3` triangles that may be seen, each on the screen as `cornersOf` its first
+    /// corner gives it.
+    template <class Corners> void Keep(std::size_t cornerCount, bool twoSided, const Corners& cornersOf);
 
     std::size_t given_ = 0;
     std::vector<std::uint32_t> firsts_;
