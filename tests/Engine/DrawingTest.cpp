@@ -147,6 +147,73 @@ TEST(FinsTest, FinsKeptCloseRoundTheSilhouetteAndLieOnIt) {
         }
 }
 
+TEST_F(DrawingTest, SolidSunkIntoAnotherDrawsOnlyTheTrianglesThatCanShowAndKeepsItsFins) {
+    // A ball wholly inside a block 4 units wide, then the block, then a ball half sunk into its side; and the same
+    // solids meshed each alone and joined, which hides nothing.
+    const auto ball = [](Vec3 at) {
+        std::vector<Facet> facets = Shapes::Blob(Vec3(2), {1, 1}, {.segments = 12, .rings = 8, .color = kRed});
+        for (Facet& facet : facets)
+            for (Vec3& corner : facet.corners)
+                corner += at;
+        return facets;
+    };
+    auto sunk = std::make_shared<Mesh>();
+    auto apart = std::make_shared<Mesh>();
+    for (const auto& solid :
+         {ball(Vec3(0)), Shapes::Extrusion({{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}, 4, 0, kWhite), ball({2, 0, 0})}) {
+        sunk->AddSolid(solid, 40);
+        Mesh alone;
+        alone.AddSolid(solid, 40);
+        apart->Append(alone, Vec3(0));
+    }
+    ASSERT_EQ(apart->hidden, 0u);
+    ASSERT_EQ(sunk->vertices.size(), apart->vertices.size());
+    // Hidden are those whose corners all lie within the block by the margin: first those that may show, in their
+    // order.
+    std::vector<std::uint32_t> shown;
+    std::size_t hidden = 0;
+    for (std::size_t i = 0; i < apart->indices.size(); i += 3) {
+        const bool inside = std::ranges::all_of(std::span(apart->indices).subspan(i, 3), [&](std::uint32_t index) {
+            return glm::all(glm::lessThan(glm::abs(apart->vertices[index].position), Vec3(2 - Mesh::kHiddenDepth)));
+        });
+        if (!inside)
+            shown.insert(shown.end(), apart->indices.begin() + std::ptrdiff_t(i),
+                         apart->indices.begin() + std::ptrdiff_t(i) + 3);
+        hidden += inside ? 3 : 0;
+    }
+    Mesh one;
+    one.AddSolid(ball(Vec3(0)), 40);
+    EXPECT_GT(hidden, one.indices.size());
+    EXPECT_EQ(sunk->hidden, hidden);
+    EXPECT_TRUE(std::ranges::equal(std::span(sunk->indices).first(sunk->ShownCount()), shown));
+
+    // The same fins, from all of its edges.
+    Fins sunkFins(*sunk);
+    Fins apartFins(*apart);
+    for (const Vec3 turn : {Vec3(0), Vec3(20, 35, 0), Vec3(70, 10, 5)}) {
+        const Mat4 toClip = glm::scale(Mat4(1), Vec3(0.2f)) * glm::mat4_cast(Euler(turn));
+        sunkFins.Find(toClip);
+        apartFins.Find(toClip);
+        EXPECT_EQ(sunkFins.Triangles(1, 0.01f, 0.05f), apartFins.Triangles(1, 0.01f, 0.05f));
+    }
+
+    // Lit, shadowed and outlined as when all are drawn; scaled down to where the depth could no longer tell the
+    // hidden ones from the block's faces, all are sent.
+    camera.shadowDepth = 8;
+    Object& model = NewObject("Model").SetPosition({0.5f, 0, 8}).SetRotation(Euler(20, 35, 0));
+    auto& look = model.Add<MeshRenderer>(apart);
+    model.Add<Outline>().color = kBlue;
+    for (const float scale : {1.f, 0.05f}) {
+        model.SetLocalScale(scale);
+        look.mesh = apart;
+        const Bitmap all = Draw();
+        const std::size_t allSent = renderer.LastFrame().modelTriangles;
+        look.mesh = sunk;
+        EXPECT_EQ(PixelsApart(Draw(), all), 0) << scale;
+        EXPECT_EQ(allSent - renderer.LastFrame().modelTriangles, scale == 1 ? hidden / 3 : 0) << scale;
+    }
+}
+
 TEST_F(DrawingTest, OutlineIsARimOfItsWidthAroundTheModelAndTheNarrowerOfTwoLiesWithin) {
     // A ball in stripes, whose seams split its vertices, over a black field.
     auto mesh = std::make_shared<Mesh>();

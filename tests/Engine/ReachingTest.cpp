@@ -48,7 +48,7 @@ TEST(ReachingTest, KeepsWhatMayFaceTheEyeAndSendsWhatReachesIntoARectangleInOrde
         all.push_back(3 * i);
     }
     Reaching reaching;
-    reaching.Facing(mesh, Mat4(1), kScreen);
+    reaching.Facing(mesh, mesh.indices.size(), Mat4(1), kScreen);
     EXPECT_EQ(reaching.Given(), triangles.size());
     EXPECT_THAT(reaching.Within(kEverywhere), ElementsAreArray(kept));
     EXPECT_THAT(reaching.Within({Vec2(30), Vec2(70)}), ElementsAreArray(within));
@@ -66,6 +66,6 @@ TEST(ReachingTest, KeepsWhatMayFaceTheEyeAndSendsWhatReachesIntoARectangleInOrde
     // A corner at or behind the eye may be clipped into anything on the screen.
     Mat4 toClip(1);
     toClip[3][3] = -1;
-    reaching.Facing(mesh, toClip, kScreen);
+    reaching.Facing(mesh, mesh.indices.size(), toClip, kScreen);
     EXPECT_THAT(reaching.Within({Vec2(94), Vec2(99)}), ElementsAreArray(all));
 }

@@ -543,7 +543,7 @@ TEST_F(StillScreenTest, HeldModelThatARectangleBarelyMeetsSendsOnlyWhatReachesIn
         const std::size_t alone = sent(4 * wide);
         const std::size_t beside = sent(wide);
         const std::size_t on = sent(0);
-        EXPECT_GT(on, alone + mesh->indices.size() / 3);
+        EXPECT_GT(on, alone + mesh->ShownCount() / 3);
         EXPECT_LT(beside - alone, (on - alone) / 4);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <unordered_map>
 
 namespace {
@@ -36,6 +37,8 @@ glm::ivec3 Mesh::JunctionOf(Vec3 position) { return glm::round(glm::clamp(positi
 void Mesh::AddSolid(std::vector<Facet> facets, float creaseDegrees) {
     std::erase_if(facets, [](const Facet& facet) { return !(glm::length(AreaNormal(facet)) > 1e-8f); });
     FaceOutward(facets);
+    const std::size_t shownBefore = ShownCount();
+    const std::size_t first = indices.size();
 
     struct Junction {
         std::vector<Vec3> faces;
@@ -79,11 +82,91 @@ void Mesh::AddSolid(std::vector<Facet> facets, float creaseDegrees) {
             }
         }
     }
+
+    // Those that show keep their order, before all that are hidden.
+    const std::size_t earlierHiders = hiders_.size();
+    const bool hides = AddHider(facets);
+    std::vector<std::uint32_t> shown;
+    std::vector<std::uint32_t> hiddenNow;
+    const auto place = [&](std::size_t triangle, bool inside) {
+        auto& into = inside ? hiddenNow : shown;
+        into.insert(into.end(), indices.begin() + std::ptrdiff_t(triangle),
+                    indices.begin() + std::ptrdiff_t(triangle) + 3);
+    };
+    for (std::size_t triangle = 0; triangle < shownBefore; triangle += 3)
+        place(triangle, hides && Inside(hiders_.back(), triangle));
+    for (std::size_t triangle = first; triangle + 2 < indices.size(); triangle += 3)
+        place(triangle, std::ranges::any_of(std::span(hiders_).first(earlierHiders),
+                                            [&](const Hider& hider) { return Inside(hider, triangle); }));
+    shown.insert(shown.end(), indices.begin() + std::ptrdiff_t(shownBefore), indices.begin() + std::ptrdiff_t(first));
+    shown.insert(shown.end(), hiddenNow.begin(), hiddenNow.end());
+    hidden += hiddenNow.size();
+    indices = std::move(shown);
+}
+
+bool Mesh::AddHider(const std::vector<Facet>& facets) {
+    // Closed: each edge between two junctions is gone along once each way by the faces that meet there.
+    std::vector<std::pair<glm::ivec3, glm::ivec3>> edges;
+    std::vector<Vec3> corners;
+    for (const Facet& facet : facets)
+        for (int i = 0; i < 3; ++i) {
+            corners.push_back(facet.corners[i]);
+            const glm::ivec3 from = JunctionOf(facet.corners[i]);
+            const glm::ivec3 to = JunctionOf(facet.corners[(i + 1) % 3]);
+            if (from != to)
+                edges.emplace_back(from, to);
+        }
+    const auto order = [](const std::pair<glm::ivec3, glm::ivec3>& a, const std::pair<glm::ivec3, glm::ivec3>& b) {
+        return std::tie(a.first.x, a.first.y, a.first.z, a.second.x, a.second.y, a.second.z) <
+               std::tie(b.first.x, b.first.y, b.first.z, b.second.x, b.second.y, b.second.z);
+    };
+    std::ranges::sort(edges, order);
+    for (const auto& [from, to] : edges)
+        if (!std::ranges::binary_search(edges, std::pair(to, from), order))
+            return false;
+    const auto byPlace = [](Vec3 a, Vec3 b) { return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z); };
+    std::ranges::sort(corners, byPlace);
+    const auto repeated = std::ranges::unique(corners);
+    corners.erase(repeated.begin(), repeated.end());
+    // Convex: no corner lies beyond a face's plane.
+    Hider hider{.planes = {}, .center = Vec3(0), .radius = 0};
+    for (const Facet& facet : facets) {
+        const Vec3 normal = glm::normalize(AreaNormal(facet));
+        const Vec4 plane(normal, glm::dot(normal, facet.corners[0]));
+        if (std::ranges::any_of(corners, [&](Vec3 corner) { return glm::dot(normal, corner) - plane.w > 1e-4f; }))
+            return false;
+        hider.planes.push_back(plane);
+    }
+    if (corners.empty())
+        return false;
+    for (const Vec3 corner : corners)
+        hider.center += corner / float(corners.size());
+    for (const Vec3 corner : corners)
+        hider.radius = std::max(hider.radius, glm::distance(corner, hider.center));
+    hiders_.push_back(std::move(hider));
+    return true;
+}
+
+bool Mesh::Inside(const Hider& hider, std::size_t first) const {
+    for (std::size_t i = first; i < first + 3; ++i) {
+        const Vec3 corner = vertices[indices[i]].position;
+        if (glm::distance(corner, hider.center) >= hider.radius)
+            return false;
+        for (const Vec4 plane : hider.planes)
+            if (glm::dot(Vec3(plane), corner) - plane.w > -kHiddenDepth)
+                return false;
+    }
+    return true;
 }
 
 void Mesh::Append(const Mesh& other, Vec3 offset) {
+    std::vector<std::uint32_t> added;
     for (const std::uint32_t index : other.indices)
-        indices.push_back(index + std::uint32_t(vertices.size()));
+        added.push_back(index + std::uint32_t(vertices.size()));
+    const auto otherShown = added.begin() + std::ptrdiff_t(other.ShownCount());
+    indices.insert(indices.begin() + std::ptrdiff_t(ShownCount()), added.begin(), otherShown);
+    indices.insert(indices.end(), otherShown, added.end());
+    hidden += other.hidden;
     for (const Vertex& vertex : other.vertices)
         vertices.emplace_back(vertex).position += offset;
 }

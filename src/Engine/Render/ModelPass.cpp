@@ -104,6 +104,26 @@ void BeginSolids() {
     glFrontFace(GL_CW);
 }
 
+/// Whether a mesh's hidden triangles (`Mesh::hidden`) lie deeper than the surfaces that hide them at every pixel by
+/// more than a depth of 16 bits rounds, drawn through `toClip`, orthographic: those surfaces then win the depth test
+/// wherever they would, and leaving the hidden triangles out changes no pixel. A hidden point lies `kHiddenDepth`
+/// within each face of a convex solid, so that on the way to the eye the solid's near face lies at least that far
+/// from it (and whatever hides that face lies nearer still), where a step of 1 in clip depth goes `reach`. Two steps
+/// of the depth are spared: one for rounding, and one for interpolating and for the corners snapped to a fraction of
+/// a pixel, which move a face's depth by that fraction of the margin's depth over its width on the screen. Smaller
+/// models, such as one shrinking to nothing, send all their triangles.
+bool HiddenStayBehind(const Mat4& toClip) {
+    if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0 || toClip[3][3] != 1)
+        return false;
+    const glm::mat3 linear(toClip);
+    if (!(std::abs(glm::determinant(linear)) > 1e-20f))
+        return false;
+    const float reach = glm::length(glm::inverse(linear) * Vec3(0, 0, 1));
+    // Window depth is half the clip depth. Corners of a solid's faces that meet may lie a little apart.
+    constexpr float kSure = Mesh::kHiddenDepth * 0.9f;
+    return std::isfinite(reach) && kSure / (2 * reach) >= 2.f / 65535;
+}
+
 const Mesh& CasterOf(const MeshRenderer& renderer) {
     return renderer.shadowCaster ? *renderer.shadowCaster : *renderer.mesh;
 }
@@ -178,7 +198,7 @@ void AppendTriangles(std::vector<Corner>& to, std::span<const Corner> from, std:
 
 ModelPass::Buffers::Buffers(const Mesh& mesh)
     : source(mesh), bounds(mesh.LocalBounds()), outermost(mesh.HullPoints()), indexCount(GLsizei(mesh.indices.size())),
-      oneColourEach(true) {
+      shownCount(GLsizei(mesh.ShownCount())), oneColourEach(true) {
     using Vertex = Mesh::Vertex;
     for (std::size_t i = 0; i + 2 < mesh.indices.size() && oneColourEach; i += 3) {
         const glm::u8vec4 first = mesh.vertices[mesh.indices[i]].color;
@@ -555,7 +575,7 @@ bool ModelPass::UpdateShadows(const Camera& camera) {
             // A hull's far side lies behind the model that it wraps, which thus does not shadow itself.
             glCullFace(item.renderer->shadowCaster ? GL_FRONT : GL_BACK);
             Set(toClip, each.toShadow);
-            DrawMesh(CasterOf(*item.renderer));
+            DrawMesh(CasterOf(*item.renderer), each.toShadow);
         }
     glCullFace(GL_BACK);
     glDisable(GL_SCISSOR_TEST);
@@ -647,19 +667,20 @@ ModelPass::Send ModelPass::ChooseSend(const Item& item, std::size_t index, const
     Sending& sending = *drawnSendings_[index];
     // What faces the eye is found where a rectangle cuts the model, and kept while it is held; one wholly within
     // the rectangle is sent whole until then, as finding it costs more than the driver's turning those away.
+    const GLsizei count = IndicesDrawn(mesh, sending.toClip);
     if (!sending.facingFound) {
         if (area == kEverywhere || item.area.Intersect(area) == item.area) {
-            sent_ += mesh.indices.size() / 3;
-            return {.whole = true};
+            sent_ += std::size_t(count) / 3;
+            return {.whole = true, .indexCount = count};
         }
-        sending.facing.Facing(mesh, sending.toClip, sending.screen);
+        sending.facing.Facing(mesh, std::size_t(count), sending.toClip, sending.screen);
         sending.facingFound = true;
     }
     const std::span<const std::uint32_t> firsts = sending.facing.Within(area);
     // Where nearly all of it reaches in, the mesh's own indices serve.
     if (firsts.size() * 10 >= sending.facing.Given() * 9) {
-        sent_ += mesh.indices.size() / 3;
-        return {.whole = true};
+        sent_ += std::size_t(count) / 3;
+        return {.whole = true, .indexCount = count};
     }
     const Send send{.firstSent = sentIndices_.size(), .sentCount = firsts.size() * 3};
     AppendTriangles(sentIndices_, std::span<const std::uint32_t>(mesh.indices), firsts);
@@ -668,12 +689,14 @@ ModelPass::Send ModelPass::ChooseSend(const Item& item, std::size_t index, const
 }
 
 void ModelPass::SendLit(const Item& item, const Send& send) {
-    const Mesh& mesh = *item.renderer->mesh;
-    if (send.whole)
-        return DrawMesh(mesh);
+    const Buffers& buffers = BuffersOf(*item.renderer->mesh);
+    if (send.whole) {
+        glBindVertexArray(buffers.layout);
+        glDrawElements(GL_TRIANGLES, send.indexCount, GL_UNSIGNED_INT, nullptr);
+        return;
+    }
     if (send.sentCount == 0)
         return;
-    const Buffers& buffers = BuffersOf(mesh);
     glBindVertexArray(buffers.layout);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, someIndices_);
     glDrawElements(GL_TRIANGLES, GLsizei(send.sentCount), GL_UNSIGNED_INT,
@@ -774,9 +797,10 @@ void ModelPass::Place(const LitProgram& program, const Mat4& toWorld, Vec4 tintA
     glUniform4fv(program.tintAndGloss, 1, glm::value_ptr(tintAndGloss));
 }
 
-void ModelPass::DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4& toWorld, Vec4 tintAndGloss) {
+void ModelPass::DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4& toWorld, Vec4 tintAndGloss,
+                        const Mat4& toClip) {
     Place(program, toWorld, tintAndGloss);
-    DrawMesh(mesh);
+    DrawMesh(mesh, toClip);
 }
 
 ModelPass::Buffers& ModelPass::BuffersOf(const Mesh& mesh) {
@@ -786,10 +810,15 @@ ModelPass::Buffers& ModelPass::BuffersOf(const Mesh& mesh) {
     return *buffers;
 }
 
-void ModelPass::DrawMesh(const Mesh& mesh) {
+GLsizei ModelPass::IndicesDrawn(const Mesh& mesh, const Mat4& toClip) {
     const Buffers& buffers = BuffersOf(mesh);
-    glBindVertexArray(buffers.layout);
-    glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);
+    return HiddenStayBehind(toClip) ? buffers.shownCount : buffers.indexCount;
+}
+
+void ModelPass::DrawMesh(const Mesh& mesh, const Mat4& toClip) {
+    const GLsizei count = IndicesDrawn(mesh, toClip);
+    glBindVertexArray(BuffersOf(mesh).layout);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
 }
 
 Bitmap ModelPass::Portrait(const Mesh& mesh, int side) {
@@ -806,10 +835,9 @@ Bitmap ModelPass::Portrait(const Mesh& mesh, int side) {
     BeginSolids();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    Light(unshaded_, {.toClip = Orthographic({extent.Center(), 0}, kNoRotation, {half, half, 10}),
-                      .toLight = glm::normalize(Vec3(-0.35f, 0.45f, -1)),
-                      .toEye = -kForward});
-    DrawLit(unshaded_, mesh, pose, Vec4(1));
+    const Mat4 toClip = Orthographic({extent.Center(), 0}, kNoRotation, {half, half, 10});
+    Light(unshaded_, {.toClip = toClip, .toLight = glm::normalize(Vec3(-0.35f, 0.45f, -1)), .toEye = -kForward});
+    DrawLit(unshaded_, mesh, pose, Vec4(1), toClip * pose);
     return target.Read().Reduced(Pixels(side));
 }
 
@@ -827,10 +855,11 @@ std::vector<std::uint32_t> ModelPass::Identify(const DrawList& list, const Camer
     for (std::uint32_t place = 1; const auto& entry : list.models) {
         if (!entry.state.overlay) {
             // Each byte of the place in a channel of its own, which a target of eight bits a channel keeps exactly.
-            Set(toClip, worldToClip * entry.item->object().ToWorld());
+            const Mat4 placed = worldToClip * entry.item->object().ToWorld();
+            Set(toClip, placed);
             glUniform4f(color, float(place & 0xff) / 255, float((place >> 8) & 0xff) / 255,
                         float((place >> 16) & 0xff) / 255, 1);
-            DrawMesh(*entry.item->mesh);
+            DrawMesh(*entry.item->mesh, placed);
         }
         ++place;
     }

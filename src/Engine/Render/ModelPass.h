@@ -56,6 +56,7 @@ private:
         std::vector<Vec3> outermost; ///< `Mesh::HullPoints`, which a move of the mesh moves farthest.
         std::vector<Vec3> points;    ///< Each place of a vertex once: what it covers on the screen lies within them.
         GLsizei indexCount;
+        GLsizei shownCount; ///< `Mesh::ShownCount`, which come first.
         bool oneColourEach; ///< Whether the corners of each of its triangles are of one colour.
         Gl::VertexArray layout;
         Gl::Buffer vertices;
@@ -131,6 +132,7 @@ private:
     /// `sentIndices_`, or where nearly all of them do, all of its mesh's.
     struct Send {
         bool whole = false;
+        GLsizei indexCount = 0; ///< How many of the mesh's indices, from the first, it sends whole.
         std::size_t firstSent = 0;
         std::size_t sentCount = 0;
     };
@@ -147,7 +149,8 @@ private:
     static void Light(const LitProgram& program, const View& view);
     /// Where the next lit model's mesh lies, and its tint.
     static void Place(const LitProgram& program, const Mat4& toWorld, Vec4 tintAndGloss);
-    void DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4& toWorld, Vec4 tintAndGloss);
+    void DrawLit(const LitProgram& program, const Mesh& mesh, const Mat4& toWorld, Vec4 tintAndGloss,
+                 const Mat4& toClip);
     Buffers& BuffersOf(const Mesh& mesh);
     /// Those of the mesh's bounds, in the world.
     std::array<Vec3, 8> Corners(const Mesh& mesh, const Mat4& toWorld);
@@ -177,7 +180,10 @@ private:
     static Vec4 TintAndGloss(const MeshRenderer& model);
     /// What a lifted model paints, for comparing frames.
     static Painted PaintedOf(const Placed& lifted);
-    void DrawMesh(const Mesh& mesh);
+    /// How many of its indices a mesh drawn through `toClip` sends: only those of the triangles that may show where
+    /// the depth kept tells the hidden ones from the surfaces that hide them.
+    GLsizei IndicesDrawn(const Mesh& mesh, const Mat4& toClip);
+    void DrawMesh(const Mesh& mesh, const Mat4& toClip);
 
     LitProgram shaded_;
     LitProgram unshaded_;

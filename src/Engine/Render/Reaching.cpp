@@ -13,7 +13,7 @@ Vec3 OnScreen(Vec4 clip, Vec2 screen) {
 
 } // namespace
 
-void Reaching::Facing(const Mesh& mesh, const Mat4 toClip, Vec2 screen) {
+void Reaching::Facing(const Mesh& mesh, std::size_t indexCount, const Mat4 toClip, Vec2 screen) {
     placed_.resize(mesh.vertices.size());
     // Through plain pointers, without the checks of each look-up that the standard library's assertions add: this
     // runs over every vertex and triangle of a model that a rectangle cuts.
@@ -21,7 +21,7 @@ void Reaching::Facing(const Mesh& mesh, const Mat4 toClip, Vec2 screen) {
     for (std::size_t i = 0; const Mesh::Vertex& vertex : mesh.vertices)
         placed[i++] = OnScreen(toClip * Vec4(vertex.position, 1), screen);
     const std::uint32_t* const indices = mesh.indices.data();
-    Keep(mesh.indices.size(), false, [&](std::uint32_t first) {
+    Keep(std::min(indexCount, mesh.indices.size()), false, [&](std::uint32_t first) {
         return std::array{placed[indices[first]], placed[indices[first + 1]], placed[indices[first + 2]]};
     });
 }

@@ -13,10 +13,10 @@
 /// what it may touch is widened by a pixel for rounding.
 class Reaching {
 public:
-    /// Keeps those triangles of `mesh` that may face the eye through `toClip`, that is that turn clockwise on the
-    /// screen as the faces drawn do, on a screen of `screen` pixels.
+    /// Keeps those triangles of the first `indexCount` of the indices of `mesh` that may face the eye through
+    /// `toClip`, that is that turn clockwise on the screen as the faces drawn do, on a screen of `screen` pixels.
     /// It takes a copy of `toClip`, which the stores to its own lists cannot touch, so that it stays in registers.
-    void Facing(const Mesh& mesh, Mat4 toClip, Vec2 screen);
+    void Facing(const Mesh& mesh, std::size_t indexCount, Mat4 toClip, Vec2 screen);
     /// Keeps all `corners`, three to a triangle in clip space, seen from either side.
     void All(std::span<const Vec3> corners, Vec2 screen);
 
