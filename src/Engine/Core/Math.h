@@ -33,6 +33,11 @@ Quat LookRotation(Vec3 direction);
 /// Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 
+/// Whether `transform` keeps w at 1, as an orthographic view does: then no point it places needs dividing by w.
+inline bool KeepsW(const Mat4& transform) {
+    return transform[0][3] == 0 && transform[1][3] == 0 && transform[2][3] == 0 && transform[3][3] == 1;
+}
+
 struct Rect {
     Vec2 min{0};
     Vec2 max{0};

@@ -74,7 +74,7 @@ void Fins::Find(const Mat4 toClip) {
     Vec2* const outward = outward_.data();
     const Vec3* const swells = swells_.data();
     // As the view is orthographic, no corner's place needs dividing.
-    const bool flat = toClip[0].w == 0 && toClip[1].w == 0 && toClip[2].w == 0 && toClip[3].w == 1;
+    const bool flat = KeepsW(toClip);
     for (std::size_t i = 0; const Vec3 corner : corners_) {
         const Vec4 point = toClip * Vec4(corner, 1);
         onScreen[i] = flat ? Vec3(point) : Vec3(point) / point.w;

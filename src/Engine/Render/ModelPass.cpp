@@ -113,7 +113,7 @@ void BeginSolids() {
 /// a pixel, which move a face's depth by that fraction of the margin's depth over its width on the screen. Smaller
 /// models, such as one shrinking to nothing, send all their triangles.
 bool HiddenStayBehind(const Mat4& toClip) {
-    if (toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0 || toClip[3][3] != 1)
+    if (!KeepsW(toClip))
         return false;
     const glm::mat3 linear(toClip);
     if (!(std::abs(glm::determinant(linear)) > 1e-20f))
