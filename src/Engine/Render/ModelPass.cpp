@@ -690,11 +690,8 @@ ModelPass::Send ModelPass::ChooseSend(const Item& item, std::size_t index, const
 
 void ModelPass::SendLit(const Item& item, const Send& send) {
     const Buffers& buffers = BuffersOf(*item.renderer->mesh);
-    if (send.whole) {
-        glBindVertexArray(buffers.layout);
-        glDrawElements(GL_TRIANGLES, send.indexCount, GL_UNSIGNED_INT, nullptr);
-        return;
-    }
+    if (send.whole)
+        return DrawFirst(buffers, send.indexCount);
     if (send.sentCount == 0)
         return;
     glBindVertexArray(buffers.layout);
@@ -816,8 +813,11 @@ GLsizei ModelPass::IndicesDrawn(const Mesh& mesh, const Mat4& toClip) {
 }
 
 void ModelPass::DrawMesh(const Mesh& mesh, const Mat4& toClip) {
-    const GLsizei count = IndicesDrawn(mesh, toClip);
-    glBindVertexArray(BuffersOf(mesh).layout);
+    DrawFirst(BuffersOf(mesh), IndicesDrawn(mesh, toClip));
+}
+
+void ModelPass::DrawFirst(const Buffers& buffers, GLsizei count) {
+    glBindVertexArray(buffers.layout);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
 }
 

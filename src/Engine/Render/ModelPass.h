@@ -184,6 +184,8 @@ private:
     /// the depth kept tells the hidden ones from the surfaces that hide them.
     GLsizei IndicesDrawn(const Mesh& mesh, const Mat4& toClip);
     void DrawMesh(const Mesh& mesh, const Mat4& toClip);
+    /// Draws the first `count` of a mesh's indices.
+    static void DrawFirst(const Buffers& buffers, GLsizei count);
 
     LitProgram shaded_;
     LitProgram unshaded_;
