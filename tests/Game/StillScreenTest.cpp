@@ -224,11 +224,12 @@ TEST_F(StillScreenTest, CreaturesAtRestDrawOnlyWhereTheyMoveAndLookAsIfDrawnWhol
         SCOPED_TRACE(onSurface ? "on a surface" : "on a picture of its own");
         EnterLevelWithCreatures(onSurface);
         Draw(1);
-        // They never stand still, and yet the screen is at rest.
+        // They never stand still, and yet the screen is at rest: hopping, they are drawn again in every frame, and
+        // standing, only in the frames in which a part's move shows.
         for (int check = 0; check < 8; ++check) {
             const auto [whole, drawn] = Draw(0.25);
             EXPECT_EQ(whole, 0) << "check " << check;
-            EXPECT_GT(drawn, 10) << "check " << check;
+            EXPECT_GT(drawn, 0) << "check " << check;
             EXPECT_TRUE(rest.AtRest()) << "check " << check;
             EXPECT_EQ(PixelsOffTheWhole(), 0) << "check " << check;
         }

@@ -9,6 +9,8 @@ using enum Clip::Channel;
 constexpr const char* kAny = Animator::kAnyState;
 constexpr Vec3 kRest{0};
 constexpr Vec3 kWhole{1};
+/// Seconds of one lap of standing, at an animator's own speed.
+constexpr float kStandingLap = 5.2f;
 
 /// The limbs that the figures have in common. One that a figure lacks is empty, and clips pass over it.
 struct Rig {
@@ -29,13 +31,15 @@ struct Rig {
             .Sway(rightFoot, Position, {0, -0.07f, 0.08f}, cycles);
     }
 
-    /// Breathing and blinking, for an animator that plays at `speed`.
+    /// Breathing and blinking, for an animator that plays at `speed`: a breath every 2.6 s and a blink every 5.2 s.
+    /// Calm, so that each part moves well under a pixel a frame and is drawn again only once its move shows, which
+    /// a creature that stands, as most do most of the time, then costs in few frames.
     Clip Stand(float speed = 1) const {
-        const float length = 2.6f * speed;
+        const float length = kStandingLap * speed;
         return Flap(Clip(length).Looping(), 0, 7, 2)
             .Sway(body, Scale, {-0.02f, 0.035f, 0}, 2)
-            .Sway(pose, Rotation, {0, 12, 0})
-            .Stretch(eyes, {{length * 0.9f, kWhole}, {length * 0.94f, {1, 0.1f, 1}}, {length, kWhole}});
+            .Stretch(eyes,
+                     {{length - 0.26f * speed, kWhole}, {length - 0.16f * speed, {1, 0.1f, 1}}, {length, kWhole}});
     }
 
     Clip Walk() const {
@@ -151,7 +155,8 @@ void AnimateFish(Object& root) {
         return clip.Sway(root.Find("Tail"), Rotation, {0, 0, 16}, cycles)
             .Sway(root.Find("Mouth"), Scale, Vec3(0.22f), cycles);
     };
-    AddAnimator(root, swim(rig.Stand(), 3), "Hop",
+    // Standing, it gapes and beats its tail once a breath.
+    AddAnimator(root, swim(rig.Stand(), 2), "Hop",
                 swim(rig.Flap(rig.Hop(0.66f, 0.3f), 10, 32, 3), 2).Sway(rig.body, Rotation, {0, 0, 12}));
 }
 

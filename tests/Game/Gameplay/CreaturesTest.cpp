@@ -1,6 +1,8 @@
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/Model.h"
 #include "Engine/Scene/Scenes.h"
 #include "Game/Data/LevelDataManager.h"
 #include "Game/Gameplay/GameManager.h"
@@ -17,6 +19,8 @@
 #include "Playtest/LevelView.h"
 #include "Playtest/Observe.h"
 #include "Support/LevelFixture.h"
+
+#include <ranges>
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -137,6 +141,42 @@ TEST_F(CreaturesTest, EachIdlesInItsOwnRhythm) {
             EXPECT_NEAR(Until([&, was = animator->CurrentState()] { return animator->CurrentState() != was; }), seconds,
                         kSlack)
                 << kind;
+    }
+}
+
+// Most creatures stand most of the time, and a part that moves by less than a pixel is drawn again only once its
+// move shows: a level at rest then draws only in some frames.
+TEST_F(CreaturesTest, EachStandsSoCalmlyThatItsPartsMoveUnderAPixelAFrame) {
+    EnterLevel(Level({{"Duck", 3}}), 0.5);
+    const Vec2 screen = Screen::Get().size;
+    for (const Kind kind : kAllKinds) {
+        const auto creature = Summon(kind);
+        const auto animator = creature->object().GetAbove<Animator>();
+        Until([&] { return animator->CurrentState() == "Stand"; });
+        game->Wait(0.3);
+        // The farthest that any corner of its meshes goes on the screen from one frame to the next.
+        const auto renderers = creature->object().Root().GetAllBelow<MeshRenderer>();
+        const auto corners = [&] {
+            std::vector<Vec2> points;
+            for (const auto& renderer : renderers) {
+                const Mat4 toClip = Camera::Main()->WorldToClip() * renderer->object().ToWorld();
+                for (const Mesh::Vertex& vertex : renderer->mesh->vertices)
+                    points.push_back(Vec2(toClip * Vec4(vertex.position, 1)) * screen / 2.f);
+            }
+            return points;
+        };
+        float fastest = 0;
+        for (std::vector<Vec2> last = corners(); const int frame : std::views::iota(0, 60)) {
+            game->Wait(Playtest::kFrameTime);
+            const std::vector<Vec2> now = corners();
+            ASSERT_EQ(now.size(), last.size()) << kind << " frame " << frame;
+            for (std::size_t i = 0; i < now.size(); ++i)
+                fastest = std::max(fastest, glm::length(now[i] - last[i]));
+            last = now;
+        }
+        EXPECT_EQ(animator->CurrentState(), "Stand") << kind;
+        EXPECT_LT(fastest, 1.f) << kind;
+        creature->object().Root().Destroy();
     }
 }
 
